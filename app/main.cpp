@@ -1,0 +1,6 @@
+#include "app/shell/entry.h"
+
+int main(int argc, char **argv)
+{
+    return velmoraMain(argc, argv);
+}

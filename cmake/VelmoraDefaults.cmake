@@ -1,0 +1,70 @@
+# Target defaults shared by every library, program and test of the project.
+
+function(velmora_target_defaults target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wsuggest-override)
+  if(VELMORA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER)
+endfunction()
+
+if(VELMORA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Two precompiled headers shared by all targets: one for Qt Core only (db, platform, tools)
+# and one for Qt Widgets. Building them once keeps builds on two cores short.
+function(velmora_make_pch_targets)
+  file(WRITE ${CMAKE_BINARY_DIR}/pch_dummy.cpp "")
+  add_library(velmora_pch_core OBJECT ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
+  velmora_target_defaults(velmora_pch_core)
+  target_link_libraries(velmora_pch_core PRIVATE Qt6::Core)
+  target_precompile_headers(velmora_pch_core PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_core.h)
+
+  add_library(velmora_pch_widgets OBJECT ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
+  velmora_target_defaults(velmora_pch_widgets)
+  target_link_libraries(velmora_pch_widgets PRIVATE Qt6::Widgets)
+  target_precompile_headers(velmora_pch_widgets PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_widgets.h)
+endfunction()
+
+# velmora_library(name KIND core|widgets SOURCES ... PUBLIC_LINKS ... PRIVATE_LINKS ...)
+# One static library per folder; the folder's parent is its include root, so code includes
+# "db/connection.h", "app/core/settings.h" and so on.
+function(velmora_library name)
+  cmake_parse_arguments(ARG "" "KIND" "SOURCES;PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  velmora_target_defaults(${name})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  if(ARG_KIND STREQUAL "widgets")
+    target_precompile_headers(${name} REUSE_FROM velmora_pch_widgets)
+  else()
+    target_precompile_headers(${name} REUSE_FROM velmora_pch_core)
+  endif()
+endfunction()
+
+# velmora_test(name KIND core|widgets SOURCES ... LINKS ... [LABELS ...] [TIMEOUT s])
+# A Qt Test executable registered with CTest; widget tests run on the offscreen platform.
+function(velmora_test name)
+  cmake_parse_arguments(ARG "" "KIND;TIMEOUT" "SOURCES;LINKS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  velmora_target_defaults(${name})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
+  if(ARG_KIND STREQUAL "widgets")
+    target_precompile_headers(${name} REUSE_FROM velmora_pch_widgets)
+  else()
+    target_precompile_headers(${name} REUSE_FROM velmora_pch_core)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    LABELS "${ARG_KIND};${ARG_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+endfunction()
