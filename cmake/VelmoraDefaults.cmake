@@ -31,12 +31,23 @@ function(velmora_make_pch_targets)
   target_precompile_headers(velmora_pch_widgets PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_widgets.h)
 endfunction()
 
-# velmora_library(name KIND core|widgets SOURCES ... PUBLIC_LINKS ... PRIVATE_LINKS ...)
-# One static library per folder; the folder's parent is its include root, so code includes
-# "db/connection.h", "app/core/settings.h" and so on.
+# velmora_library(name KIND core|widgets [DIRS . sub ...] [SOURCES ...] PUBLIC_LINKS ... PRIVATE_LINKS ...)
+# One static library per folder. Its sources are the .cpp, .h, .ui and .qrc files of the folder
+# (and of the sub-folders named in DIRS). The repository root is the include root, so code
+# includes "db/connection.h", "app/core/settings.h" and so on.
 function(velmora_library name)
-  cmake_parse_arguments(ARG "" "KIND" "SOURCES;PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "KIND" "DIRS;SOURCES;PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS .)
+  endif()
+  set(sources ${ARG_SOURCES})
+  foreach(dir ${ARG_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
+      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
   velmora_target_defaults(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
@@ -45,6 +56,19 @@ function(velmora_library name)
   else()
     target_precompile_headers(${name} REUSE_FROM velmora_pch_core)
   endif()
+endfunction()
+
+# velmora_tests(KIND core|widgets LINKS ... [SUPPORT file ...] [TIMEOUT s])
+# One Qt Test executable per tst_*.cpp file of the current folder, each with the given links and
+# the support files of the folder.
+function(velmora_tests)
+  cmake_parse_arguments(ARG "" "KIND;TIMEOUT" "LINKS;SUPPORT;LABELS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(file ${tests})
+    get_filename_component(name ${file} NAME_WE)
+    velmora_test(${name} KIND ${ARG_KIND} SOURCES ${file} ${ARG_SUPPORT} LINKS ${ARG_LINKS}
+      LABELS ${ARG_LABELS} TIMEOUT ${ARG_TIMEOUT})
+  endforeach()
 endfunction()
 
 # velmora_test(name KIND core|widgets SOURCES ... LINKS ... [LABELS ...] [TIMEOUT s])
