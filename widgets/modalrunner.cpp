@@ -20,8 +20,7 @@ void setModalRunner(ModalRunner runner)
     currentRunner() = std::move(runner);
 }
 
-ModalRunnerGuard::ModalRunnerGuard(ModalRunner runner)
-    : m_previous(currentRunner())
+ModalRunnerGuard::ModalRunnerGuard(ModalRunner runner) : m_previous(currentRunner())
 {
     currentRunner() = std::move(runner);
 }

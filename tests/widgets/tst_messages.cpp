@@ -1,0 +1,284 @@
+#include "tests/support/messagerecorder.h"
+#include "tests/support/modaldriver.h"
+#include "tests/support/widgetlookup.h"
+#include "widgets/messages.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+using namespace testsupport;
+
+class TestMessages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void messageWindowShape();
+    void pictureByKind_data();
+    void pictureByKind();
+    void longTextWrapsAndCopiesWhole();
+    void questionWindowShape();
+    void questionAnswers_data();
+    void questionAnswers();
+    void systemErrorBox();
+    void presenterReplacesWindows();
+};
+
+namespace {
+QString uzunMetin()
+{
+    QString text;
+    for (int i = 1; i <= 40; ++i)
+        text += QStringLiteral("Sipariş %1 aktarılamadı; bağlantıyı kontrol edin. ").arg(i);
+    return text.trimmed();
+}
+
+bool ortada(const QWidget &window)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint centre = window.frameGeometry().center();
+    if (qAbs(centre.x() - screen.center().x()) <= 1 && qAbs(centre.y() - screen.center().y()) <= 1)
+        return true;
+    qWarning() << "window" << window.frameGeometry() << "screen" << screen;
+    return false;
+}
+} // namespace
+
+void TestMessages::messageWindowShape()
+{
+    ModalDriver driver;
+    bool checked = false;
+    driver.once(QStringLiteral("TfrmUyari"), [&](QDialog &w) {
+        checked = true;
+        [&] {
+            QCOMPARE(w.objectName(), QStringLiteral("TfrmUyari"));
+            QCOMPARE(w.size(), QSize(360, 257));
+            QCOMPARE(w.minimumSize(), QSize(360, 257));
+            QCOMPARE(w.maximumSize(), QSize(360, 257));
+            QVERIFY(w.windowTitle().isEmpty());
+            QVERIFY((w.windowFlags() & Qt::Tool) == Qt::Tool);
+            QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+            QVERIFY(ortada(w));
+
+            auto *label = findChildOrFail<QLabel>(&w, QStringLiteral("lblMesaj"));
+            QVERIFY(label);
+            QCOMPARE(label->text(), QStringLiteral("Kayıt tamamlandı"));
+            QCOMPARE(label->font().family(), QStringLiteral("Calibri"));
+            QCOMPARE(label->font().pixelSize(), 13);
+            QVERIFY(label->font().bold());
+            QCOMPARE(label->alignment(), Qt::AlignCenter);
+            QVERIFY(label->wordWrap());
+
+            auto *tamam = findChildOrFail<QPushButton>(&w, QStringLiteral("btnTamam"));
+            QVERIFY(tamam);
+            QCOMPARE(tamam->text(), QStringLiteral("Tamam"));
+            QVERIFY(tamam->isDefault());
+            QVERIFY(findChildOrFail<QToolButton>(&w, QStringLiteral("btnCopy")));
+        }();
+        // Enter presses the default button and closes the window.
+        QTest::keyClick(&w, Qt::Key_Return);
+        return w.result();
+    });
+    MesajGoster(QStringLiteral("Kayıt tamamlandı"), MesajOlumlu);
+    QVERIFY(checked);
+    QCOMPARE(driver.opened(), QStringList{QStringLiteral("TfrmUyari")});
+}
+
+void TestMessages::pictureByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown"); // empty: no picture
+    QTest::newRow("olumlu") << 0 << QStringLiteral("imgOlumlu");
+    QTest::newRow("dikkat") << 1 << QStringLiteral("imgDikkat");
+    QTest::newRow("uyari") << 2 << QStringLiteral("imgUyari");
+    QTest::newRow("baska") << 3 << QString();
+    QTest::newRow("eksi") << -1 << QString();
+}
+
+void TestMessages::pictureByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    const QStringList pictures{QStringLiteral("imgOlumlu"), QStringLiteral("imgDikkat"), QStringLiteral("imgUyari")};
+    QStringList visible;
+    bool drawn = true;
+    ModalDriver driver;
+    driver.once(QStringLiteral("TfrmUyari"), [&](QDialog &w) {
+        for (const QString &name : pictures) {
+            auto *picture = findChildOrFail<QLabel>(&w, name);
+            if (!picture)
+                continue;
+            if (picture->isVisible())
+                visible << name;
+            drawn = drawn && !picture->pixmap().isNull() && picture->pixmap().toImage().pixelColor(32, 32).alpha() > 0;
+        }
+        return clickButton(w, QStringLiteral("btnTamam"));
+    });
+    MesajGoster(QStringLiteral("Mesaj"), kind);
+    QCOMPARE(visible, shown.isEmpty() ? QStringList() : QStringList{shown});
+    QVERIFY2(drawn, "every picture is rendered from its drawing");
+}
+
+void TestMessages::longTextWrapsAndCopiesWhole()
+{
+    const QString text = uzunMetin();
+    QGuiApplication::clipboard()->setText(QStringLiteral("önceki"));
+    ModalDriver driver;
+    int labelHeightNeeded = 0;
+    int labelWidth = 0;
+    int lineHeight = 0;
+    QRect labelRect;
+    QSize windowSize;
+    driver.once(QStringLiteral("TfrmUyari"), [&](QDialog &w) {
+        auto *label = findChildOrFail<QLabel>(&w, QStringLiteral("lblMesaj"));
+        if (label) {
+            labelWidth = label->width();
+            labelHeightNeeded = label->heightForWidth(label->width());
+            lineHeight = label->fontMetrics().height();
+            labelRect = label->geometry();
+        }
+        windowSize = w.size();
+        auto *copy = findChildOrFail<QToolButton>(&w, QStringLiteral("btnCopy"));
+        if (copy)
+            copy->click();
+        return clickButton(w, QStringLiteral("btnTamam"));
+    });
+    MesajGoster(text, MesajUyari);
+
+    QCOMPARE(windowSize, QSize(360, 257)); // a long text never grows the window
+    QVERIFY(QRect(QPoint(0, 0), windowSize).contains(labelRect));
+    QVERIFY2(labelHeightNeeded > 3 * lineHeight, "the text is broken into lines inside the label");
+    QVERIFY(labelWidth < QFontMetrics(QFont(QStringLiteral("Calibri"))).horizontalAdvance(text));
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+void TestMessages::questionWindowShape()
+{
+    ModalDriver driver;
+    bool checked = false;
+    driver.once(QStringLiteral("TfrmSorgu"), [&](QDialog &w) {
+        [&] {
+            QCOMPARE(w.size(), QSize(326, 220));
+            QCOMPARE(w.minimumSize(), w.maximumSize());
+            QCOMPARE(w.windowTitle(), QStringLiteral("Onay"));
+            QVERIFY((w.windowFlags() & Qt::Tool) == Qt::Tool);
+            QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+            QVERIFY(ortada(w));
+            auto *picture = findChildOrFail<QLabel>(&w, QStringLiteral("imgSorgu"));
+            QVERIFY(picture);
+            QVERIFY(picture->isVisible());
+            QVERIFY(!picture->pixmap().isNull());
+            auto *label = findChildOrFail<QLabel>(&w, QStringLiteral("lblMesaj"));
+            QVERIFY(label);
+            QCOMPARE(label->text(), QStringLiteral("Programdan çıkılacak eminmisiniz?."));
+            QCOMPARE(label->font().family(), QStringLiteral("Calibri"));
+            QCOMPARE(label->font().pixelSize(), 15);
+            QVERIFY(label->font().bold());
+            QCOMPARE(label->alignment(), Qt::AlignCenter);
+            QVERIFY(label->wordWrap());
+            auto *evet = findChildOrFail<QPushButton>(&w, QStringLiteral("btnEvet"));
+            auto *hayir = findChildOrFail<QPushButton>(&w, QStringLiteral("btnHayir"));
+            QVERIFY(evet && hayir);
+            QCOMPARE(evet->text(), QStringLiteral("Evet"));
+            QCOMPARE(hayir->text(), QStringLiteral("Hayır"));
+            QVERIFY(evet->isDefault());
+            QVERIFY(!hayir->isDefault());
+            checked = true;
+        }();
+        return clickButton(w, QStringLiteral("btnHayir"));
+    });
+    QVERIFY(!SorguGoster(QStringLiteral("Programdan çıkılacak eminmisiniz?.")));
+    QVERIFY(checked);
+}
+
+void TestMessages::questionAnswers_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("Evet") << QStringLiteral("btnEvet") << true;
+    QTest::newRow("Hayir") << QStringLiteral("btnHayir") << false;
+    QTest::newRow("Escape") << QStringLiteral("Escape") << false;
+    QTest::newRow("Enter") << QStringLiteral("Enter") << true;
+}
+
+void TestMessages::questionAnswers()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, expected);
+    ModalDriver driver;
+    driver.once(QStringLiteral("TfrmSorgu"), [&](QDialog &w) {
+        if (how == QLatin1String("Escape")) {
+            QTest::keyClick(&w, Qt::Key_Escape);
+            return w.result();
+        }
+        if (how == QLatin1String("Enter")) {
+            QTest::keyClick(&w, Qt::Key_Return);
+            return w.result();
+        }
+        return clickButton(w, how);
+    });
+    QCOMPARE(SorguGoster(QStringLiteral("Devam edilsin mi?")), expected);
+}
+
+void TestMessages::systemErrorBox()
+{
+    ModalDriver driver;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    driver.once(QStringLiteral("QMessageBox"), [&](QDialog &w) {
+        auto &box = static_cast<QMessageBox &>(w);
+        icon = box.icon();
+        title = box.windowTitle();
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+        return box.result();
+    });
+    SistemHatasiGoster(QStringLiteral("Ayarlar.ini okunamadı"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(title, QStringLiteral("Hata"));
+    QCOMPARE(text, QStringLiteral("Ayarlar.ini okunamadı"));
+}
+
+void TestMessages::presenterReplacesWindows()
+{
+    ModalDriver driver; // no handler: any window opened now would fail the test
+    {
+        MessageRecorder recorder;
+        recorder.answers({true, false});
+        MesajGoster(QStringLiteral("bir"), MesajDikkat);
+        MesajGoster(QStringLiteral("iki"), MesajOlumlu);
+        QVERIFY(SorguGoster(QStringLiteral("soru 1")));
+        QVERIFY(!SorguGoster(QStringLiteral("soru 2")));
+        SistemHatasiGoster(QStringLiteral("bozuk"), QStringLiteral("Başlık"));
+
+        QCOMPARE(recorder.messages().size(), 2);
+        QCOMPARE(recorder.messages().at(0), (MessageRecorder::Message{QStringLiteral("bir"), 1}));
+        QVERIFY(recorder.contains(QStringLiteral("iki"), MesajOlumlu));
+        QVERIFY(!recorder.contains(QStringLiteral("iki"), MesajUyari));
+        QCOMPARE(recorder.questions(), (QStringList{QStringLiteral("soru 1"), QStringLiteral("soru 2")}));
+        QCOMPARE(recorder.systemErrors().size(), 1);
+        QCOMPARE(recorder.systemErrors().at(0).title, QStringLiteral("Başlık"));
+        QVERIFY(recorder.errors().isEmpty());
+
+        // Recorders nest: the inner one sees only its own messages.
+        {
+            MessageRecorder inner;
+            MesajGoster(QStringLiteral("iç"), MesajUyari);
+            QCOMPARE(inner.texts(), QStringList{QStringLiteral("iç")});
+        }
+        MesajGoster(QStringLiteral("üç"), 7);
+        QCOMPARE(recorder.last(), (MessageRecorder::Message{QStringLiteral("üç"), 7}));
+    }
+    QVERIFY(driver.opened().isEmpty());
+    // With the recorder gone the program's own windows come back.
+    QCOMPARE(setMessagePresenter(nullptr), nullptr);
+}
+
+QTEST_MAIN(TestMessages)
+#include "tst_messages.moc"
