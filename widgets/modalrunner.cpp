@@ -20,7 +20,8 @@ void setModalRunner(ModalRunner runner)
     currentRunner() = std::move(runner);
 }
 
-ModalRunnerGuard::ModalRunnerGuard(ModalRunner runner) : m_previous(currentRunner())
+ModalRunnerGuard::ModalRunnerGuard(ModalRunner runner)
+    : m_previous(currentRunner())
 {
     currentRunner() = std::move(runner);
 }
