@@ -4,6 +4,9 @@
 #include <QString>
 #include <memory>
 
+class TAyar;
+class TProperties;
+
 // The process-wide objects of one run, owned in one place and handed to the windows, so that a
 // test can build a fresh context of its own.
 class AppContext
@@ -17,6 +20,13 @@ public:
 
     const QString &programDir() const { return m_programDir; }
 
+    // The settings object (built-in values, "Ayarlar.ini", the settings row) and the per-system
+    // options of the settings row; both live as long as the context.
+    TProperties &properties() { return *m_properties; }
+    const TProperties &properties() const { return *m_properties; }
+    TAyar &ayar() { return *m_ayar; }
+    const TAyar &ayar() const { return *m_ayar; }
+
     // Process-wide flags of the frame.
     bool OturumAcik = false;     // a user is logged in; closing must be confirmed
     bool SifreDegismeli = false; // the password typed at login was the initial one
@@ -25,4 +35,6 @@ public:
 
 private:
     QString m_programDir;
+    std::unique_ptr<TProperties> m_properties;
+    std::unique_ptr<TAyar> m_ayar;
 };

@@ -1,0 +1,187 @@
+#include "app/core/settingsini.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+bool isComment(QStringView trimmed)
+{
+    return trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'));
+}
+
+// The section name of a header line, or a null string when the line is no header.
+QString headerName(const QString &line)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(QLatin1Char('[')))
+        return {};
+    const qsizetype close = t.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return {};
+    QString name = t.mid(1, close - 1).trimmed();
+    if (name.isNull())
+        name = QLatin1String(""); // "[]" is a header too
+    return name;
+}
+
+// Splits a key line at its first "="; false for comments and lines without "=".
+bool splitKeyLine(const QString &line, QString *key, QString *value)
+{
+    const QString t = line.trimmed();
+    if (t.isEmpty() || isComment(t) || t.startsWith(QLatin1Char('[')))
+        return false;
+    const qsizetype eq = t.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return false;
+    if (key)
+        *key = t.left(eq).trimmed();
+    if (value)
+        *value = t.mid(eq + 1).trimmed();
+    return true;
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+} // namespace
+
+IniFile IniFile::load(const QString &path, Status *status)
+{
+    IniFile ini;
+    auto report = [status](Status s) {
+        if (status)
+            *status = s;
+    };
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        report(Status::Missing);
+        return ini;
+    }
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        report(Status::Unreadable);
+        return ini;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        report(Status::Unreadable);
+        return ini;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        ini.m_bom = true;
+        bytes.remove(0, 3);
+    }
+    ini.m_crlf = bytes.contains("\r\n");
+    QString text = QStringDecoder(QStringDecoder::Utf8).decode(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    ini.m_lines = text.split(QLatin1Char('\n'));
+    // A final line break leaves one empty piece behind; it is written back by toText().
+    if (!ini.m_lines.isEmpty() && ini.m_lines.constLast().isEmpty())
+        ini.m_lines.removeLast();
+    report(Status::Ok);
+    return ini;
+}
+
+qsizetype IniFile::findSection(const QString &section) const
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const QString name = headerName(m_lines.at(i));
+        if (!name.isNull() && name.compare(section, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype IniFile::sectionEnd(qsizetype header) const
+{
+    qsizetype i = header + 1;
+    while (i < m_lines.size() && headerName(m_lines.at(i)).isNull())
+        ++i;
+    return i;
+}
+
+qsizetype IniFile::findKey(qsizetype header, const QString &key) const
+{
+    const qsizetype end = sectionEnd(header);
+    QString name;
+    for (qsizetype i = header + 1; i < end; ++i)
+        if (splitKeyLine(m_lines.at(i), &name, nullptr) && name.compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool IniFile::contains(const QString &section, const QString &key) const
+{
+    const qsizetype header = findSection(section);
+    return header >= 0 && findKey(header, key) >= 0;
+}
+
+QString IniFile::value(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const qsizetype header = findSection(section);
+    if (header < 0)
+        return defaultValue;
+    const qsizetype line = findKey(header, key);
+    if (line < 0)
+        return defaultValue;
+    QString value;
+    splitKeyLine(m_lines.at(line), nullptr, &value);
+    return value;
+}
+
+bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    const QString k = key.trimmed();
+    if (k.isEmpty() || hasLineBreak(k) || k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
+        isComment(k) || hasLineBreak(value) || hasLineBreak(section) || section.contains(QLatin1Char(']')))
+        return false;
+    qsizetype header = findSection(section);
+    if (header < 0) {
+        if (!m_lines.isEmpty() && !m_lines.constLast().trimmed().isEmpty())
+            m_lines.append(QString());
+        m_lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
+        header = m_lines.size() - 1;
+    }
+    const qsizetype line = findKey(header, k);
+    if (line >= 0) {
+        // The key keeps the spelling it had in the file.
+        QString name;
+        splitKeyLine(m_lines.at(line), &name, nullptr);
+        m_lines[line] = name + QLatin1Char('=') + value.trimmed();
+        return true;
+    }
+    // After the section's last non-blank line, so that a blank line before the next section stays.
+    qsizetype insertAt = sectionEnd(header);
+    while (insertAt > header + 1 && m_lines.at(insertAt - 1).trimmed().isEmpty())
+        --insertAt;
+    m_lines.insert(insertAt, k + QLatin1Char('=') + value.trimmed());
+    return true;
+}
+
+QString IniFile::toText() const
+{
+    const QString eol = m_crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QString text;
+    for (const QString &line : m_lines)
+        text += line + eol;
+    return text;
+}
+
+bool IniFile::save(const QString &path) const
+{
+    QSaveFile file(path);
+    // A program folder may let the file be written but not a new file created beside it.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes = m_bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    bytes += toText().toUtf8();
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
