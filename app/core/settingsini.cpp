@@ -1,5 +1,7 @@
 #include "app/core/settingsini.h"
 
+#include "platform/crypto.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -77,7 +79,12 @@ IniFile IniFile::load(const QString &path, Status *status)
         bytes.remove(0, 3);
     }
     ini.m_crlf = bytes.contains("\r\n");
-    QString text = QStringDecoder(QStringDecoder::Utf8).decode(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    // Files written by older tools are in the Turkish Windows code page; they are read as such
+    // (and written back as UTF-8) rather than losing their letters.
+    if (utf8.hasError())
+        text = crypto::fromWindows1254(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     ini.m_lines = text.split(QLatin1Char('\n'));
     // A final line break leaves one empty piece behind; it is written back by toText().

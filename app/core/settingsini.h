@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The settings file in the plain form the installations already have: "[Section]" lines and
-// "key=value" lines, UTF-8. Values are kept exactly as they stand ("-1", "False", Base64 with
+// "key=value" lines, UTF-8 (a file that is not valid UTF-8 is read as Windows-1254). Values are kept exactly as they
+// stand ("-1", "False", Base64 with
 // "="); only the blanks around keys and values are dropped, as the system's own ini reader does.
 // Section and key names match case-insensitively; the first of two equal keys wins. Writing one
 // key keeps every other line, comment and blank line in place.

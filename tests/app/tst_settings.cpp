@@ -75,6 +75,7 @@ private Q_SLOTS:
     void iniMissingFileGivesDefault();
     void iniUnreadableFile();
     void iniRefusesLineBreaks();
+    void iniOldCodePage();
 
     // the login window's entries
     void girisBooleans_data();
@@ -313,6 +314,18 @@ void TestSettings::iniRefusesLineBreaks()
     QVERIFY(!IniYaz(dir(), QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"), QStringLiteral("a=b"),
                     QStringLiteral("1")));
     QCOMPARE(readIni(), QByteArray("[Giris]\nbayi_kodu=1\n"));
+}
+
+void TestSettings::iniOldCodePage()
+{
+    // "Şahin" and "İzmir" in Windows-1254, as an older tool wrote them.
+    writeIni("[Giris]\nbayi_kodu=\xDE"
+             "ahin\n[Diger]\nil=\xDDzmir\n");
+    QString value;
+    QVERIFY(IniOku(dir(), ini::FileName, ini::Giris, ini::BayiKodu, value));
+    QCOMPARE(value, QStringLiteral("Şahin"));
+    QVERIFY(IniYaz(dir(), ini::FileName, ini::Giris, ini::Local, QStringLiteral("-1")));
+    QCOMPARE(QString::fromUtf8(readIni()), QStringLiteral("[Giris]\nbayi_kodu=Şahin\nlocal=-1\n[Diger]\nil=İzmir\n"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -876,5 +889,5 @@ void TestSettings::loadRow()
     QCOMPARE(oneRow.paramCount, 0);
 }
 
-QTEST_MAIN(TestSettings)
+QTEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"
