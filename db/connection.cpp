@@ -1,9 +1,17 @@
 #include "db/connection.h"
 
+#include "db/sqlite/sqliteconnection.h"
+
 namespace db {
 
-std::unique_ptr<Connection> Connection::create(const ConnectionOptions &)
+std::unique_ptr<Connection> Connection::create(const ConnectionOptions &options)
 {
+    switch (options.engine) {
+    case Engine::Sqlite:
+        return std::make_unique<SqliteConnection>(options);
+    case Engine::Odbc:
+        break;
+    }
     throw Error(Error::Kind::Connection, QStringLiteral("Veritabanı sürücüsü yok"));
 }
 

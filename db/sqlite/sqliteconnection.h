@@ -1,0 +1,85 @@
+#pragma once
+
+#include "db/connection.h"
+#include "db/sqlite/extensions.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QHash>
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+namespace sqlite {
+struct Procedure;
+struct ExecCall;
+class TranslationCache;
+struct CallFrame;
+} // namespace sqlite
+
+// The embedded reference company database: one SQLite file, opened in WAL mode with a busy
+// time-out, foreign keys on and the engine's functions installed. Statements arrive in the
+// client's T-SQL and are translated; procedures and functions are stored in the file itself
+// (db/sqlite/PROCEDURES.md) and each procedure call is atomic.
+class SqliteConnection : public Connection
+{
+public:
+    explicit SqliteConnection(ConnectionOptions options);
+    ~SqliteConnection() override;
+    SqliteConnection(const SqliteConnection &) = delete;
+    SqliteConnection &operator=(const SqliteConnection &) = delete;
+
+    void open() override;
+    void close() override;
+    bool isOpen() const override { return m_db != nullptr; }
+    Engine engine() const override { return Engine::Sqlite; }
+
+    Result execute(const QString &statement, const Params &params = {},
+                   int timeoutSeconds = DefaultCommandTimeout) override;
+    Result callProcedure(const QString &name, const Params &params,
+                         int timeoutSeconds = DefaultCommandTimeout) override;
+
+    // Runs several statements as they stand (no translation, no parameters); the tools that
+    // build a database use it. Registers the functions of sys_functions again afterwards.
+    void executeScript(const QString &sql);
+
+    sqlite3 *handle() const { return m_db; }
+    const ConnectionOptions &options() const { return m_options; }
+
+private:
+    friend struct StatementLease;
+    class CommandScope;
+
+    sqlite3 *requireOpen() const;
+    sqlite3_stmt *takeStatement(const QString &sql);
+    void returnStatement(const QString &sql, sqlite3_stmt *stmt);
+    void clearStatementCache();
+
+    std::shared_ptr<sqlite::Procedure> loadProcedure(const QString &name);
+    Result runExecCall(const sqlite::ExecCall &call, const Params &params);
+    void runProcedure(const sqlite::Procedure &proc, sqlite::CallFrame &frame, Result &result, int nesting);
+    void runAtomically(bool writes, const std::function<void()> &body);
+    QVariant evaluate(const QString &expression, const sqlite::CallFrame &frame);
+    void runStatement(const QString &sql, const Params *params, const sqlite::CallFrame *frame, Result &result);
+    [[noreturn]] void raise(int rc, const QString &context = {}) const;
+
+    static int progressHandler(void *self);
+    static int busyHandler(void *self, int count);
+
+    ConnectionOptions m_options;
+    sqlite3 *m_db = nullptr;
+    std::unique_ptr<sqlite::TranslationCache> m_translations;
+    QHash<QString, std::shared_ptr<sqlite::Procedure>> m_procedures; // lower-cased name
+    QMultiHash<QString, sqlite3_stmt *> m_idleStatements;
+    QDeadlineTimer m_deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    int m_timeoutSeconds = 0;
+    bool m_timedOut = false;
+    QElapsedTimer m_busySince;
+    bool m_busyGaveUp = false;
+};
+
+} // namespace db
