@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -27,6 +28,15 @@ private Q_SLOTS:
     void questionAnswers();
     void systemErrorBox();
     void presenterReplacesWindows();
+    void fixturesFailLoudly_data();
+    void fixturesFailLoudly();
+
+    // Scenarios that must fail; run only as a child process by fixturesFailLoudly.
+    void scenarioUnscriptedQuestion();
+    void scenarioUnusedAnswer();
+    void scenarioUnexpectedWindow();
+    void scenarioExpectedWindowNeverOpened();
+    void scenarioMissingChild();
 };
 
 namespace {
@@ -278,6 +288,90 @@ void TestMessages::presenterReplacesWindows()
     QVERIFY(driver.opened().isEmpty());
     // With the recorder gone the program's own windows come back.
     QCOMPARE(setMessagePresenter(nullptr), nullptr);
+}
+
+namespace {
+bool runScenario()
+{
+    return qEnvironmentVariableIsSet("VELMORA_FIXTURE_SCENARIO");
+}
+} // namespace
+
+void TestMessages::fixturesFailLoudly_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unscripted question") << QStringLiteral("scenarioUnscriptedQuestion")
+                                         << QStringLiteral("unscripted question \"Silinsin mi?\"");
+    QTest::newRow("unused answer") << QStringLiteral("scenarioUnusedAnswer")
+                                   << QStringLiteral("1 scripted answer(s) were never asked for");
+    QTest::newRow("unexpected window") << QStringLiteral("scenarioUnexpectedWindow")
+                                       << QStringLiteral("unexpected window TfrmUyari");
+    QTest::newRow("window never opened") << QStringLiteral("scenarioExpectedWindowNeverOpened")
+                                         << QStringLiteral("expected window(s) never opened: TfrmSorgu");
+    QTest::newRow("missing child") << QStringLiteral("scenarioMissingChild")
+                                   << QStringLiteral("no child \"btnYok\" of type QAbstractButton");
+}
+
+// The fixtures report a broken script as a failure of the running test, never silently.
+void TestMessages::fixturesFailLoudly()
+{
+    if (runScenario())
+        QSKIP("child process");
+    QFETCH(QString, scenario);
+    QFETCH(QString, message);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELMORA_FIXTURE_SCENARIO"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {scenario});
+    QVERIFY(child.waitForFinished(30000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(child.exitCode() != 0, qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("FAIL!")) && output.contains(message), qPrintable(output));
+}
+
+void TestMessages::scenarioUnscriptedQuestion()
+{
+    if (!runScenario())
+        QSKIP("runs only as a child process");
+    MessageRecorder recorder;
+    QVERIFY(!SorguGoster(QStringLiteral("Silinsin mi?")));
+    QCOMPARE(recorder.errors().size(), 1);
+}
+
+void TestMessages::scenarioUnusedAnswer()
+{
+    if (!runScenario())
+        QSKIP("runs only as a child process");
+    MessageRecorder recorder;
+    recorder.answer(true);
+}
+
+void TestMessages::scenarioUnexpectedWindow()
+{
+    if (!runScenario())
+        QSKIP("runs only as a child process");
+    ModalDriver driver;
+    MesajGoster(QStringLiteral("beklenmeyen"));
+    QCOMPARE(driver.errors().size(), 1);
+}
+
+void TestMessages::scenarioExpectedWindowNeverOpened()
+{
+    if (!runScenario())
+        QSKIP("runs only as a child process");
+    ModalDriver driver;
+    driver.once(QStringLiteral("TfrmSorgu"), [](QDialog &w) { return clickButton(w, QStringLiteral("btnEvet")); });
+}
+
+void TestMessages::scenarioMissingChild()
+{
+    if (!runScenario())
+        QSKIP("runs only as a child process");
+    ModalDriver driver;
+    driver.once(QStringLiteral("TfrmUyari"), [](QDialog &w) { return clickButton(w, QStringLiteral("btnYok")); });
+    MesajGoster(QStringLiteral("mesaj"));
 }
 
 QTEST_MAIN(TestMessages)
