@@ -4,8 +4,11 @@
 #include <QString>
 #include <memory>
 
+class AnaPencere;
 class TAyar;
+class TProgramUser;
 class TProperties;
+class TStokBilgi;
 
 // The process-wide objects of one run, owned in one place and handed to the windows, so that a
 // test can build a fresh context of its own.
@@ -27,6 +30,15 @@ public:
     TAyar &ayar() { return *m_ayar; }
     const TAyar &ayar() const { return *m_ayar; }
 
+    // The logged-in user with the customer worked for, and the product in hand.
+    TProgramUser &user() { return *m_user; }
+    const TProgramUser &user() const { return *m_user; }
+    TStokBilgi &stokBilgi() { return *m_stokBilgi; }
+
+    // The main window frame, once it exists (null in tests that run without it).
+    AnaPencere *anaPencere() const { return m_anaPencere; }
+    void setAnaPencere(AnaPencere *frame) { m_anaPencere = frame; }
+
     // Process-wide flags of the frame.
     bool OturumAcik = false;     // a user is logged in; closing must be confirmed
     bool SifreDegismeli = false; // the password typed at login was the initial one
@@ -37,4 +49,7 @@ private:
     QString m_programDir;
     std::unique_ptr<TProperties> m_properties;
     std::unique_ptr<TAyar> m_ayar;
+    std::unique_ptr<TProgramUser> m_user;
+    std::unique_ptr<TStokBilgi> m_stokBilgi;
+    AnaPencere *m_anaPencere = nullptr;
 };
