@@ -2,6 +2,7 @@
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
 #include "db/error.h"
+#include "db/query.h"
 #include "platform/crypto.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/tempprogramdir.h"
@@ -16,36 +17,6 @@ namespace {
 // derivation would make every installation's stored values unreadable).
 const QString kKey = QStringLiteral("Ab3dEf7hIj1kLm9N");
 const QString kPassPhrase = QStringLiteral("EAA5A49C737DBE70");
-
-// A connection that answers every statement with one prepared row set and remembers the statement.
-class ScriptedConnection : public db::Connection
-{
-public:
-    explicit ScriptedConnection(db::RowSet rows) : m_rows(std::move(rows)) {}
-    void open() override {}
-    void close() override {}
-    bool isOpen() const override { return true; }
-    db::Engine engine() const override { return db::Engine::Sqlite; }
-    db::Result execute(const QString &statement, const db::Params &params, int) override
-    {
-        statements << statement;
-        paramCount += int(params.size());
-        db::Result result;
-        result.rowSets << m_rows;
-        return result;
-    }
-    db::Result callProcedure(const QString &name, const db::Params &, int) override
-    {
-        statements << name;
-        return {};
-    }
-
-    QStringList statements;
-    int paramCount = 0;
-
-private:
-    db::RowSet m_rows;
-};
 
 // A settings row with every column the copy reads, all NULL except the given values.
 db::RowSet settingsRow(const QVariantHash &values = {}, const QString &without = {})
@@ -865,28 +836,79 @@ void TestSettings::rowMissingColumn()
 
 void TestSettings::loadRow()
 {
+    // A company database of its own with the settings table; the text columns hold "E"/"H".
+    const QStringList evetColumns = {QStringLiteral("MUADILGELSIN"),    QStringLiteral("SERIOTOGELSIN"),
+                                     QStringLiteral("MUHASEBEONAY"),    QStringLiteral("YASLANDIRMACIKSIN"),
+                                     QStringLiteral("SIPARIS_UYARISI"), QStringLiteral("ALTBANNER"),
+                                     QStringLiteral("MUSTERIISIM"),     QStringLiteral("YURUYENYAZI"),
+                                     QStringLiteral("FIYATSEKMESI"),    QStringLiteral("USTBANNER")};
+    const QStringList numberColumns = {QStringLiteral("SIPARIS_LIMITTUTAR"),
+                                       QStringLiteral("KARGO_LIMITTUTAR"),
+                                       QStringLiteral("VADE_ALTLIMIT"),
+                                       QStringLiteral("VADE_GECMISGUN"),
+                                       QStringLiteral("YAZIHIZI"),
+                                       QStringLiteral("BANNER_SURE"),
+                                       QStringLiteral("BANNER_TEKRAR"),
+                                       QStringLiteral("YAZI_TEKRAR"),
+                                       QStringLiteral("RENK1"),
+                                       QStringLiteral("RENK2")};
+    QStringList definitions;
+    for (const QString &column : AyarSatiriSutunlari()) {
+        QString type = QStringLiteral("BIT");
+        if (column == QLatin1String("POS_IMAGE"))
+            type = QStringLiteral("BLOB");
+        else if (numberColumns.contains(column))
+            type = QStringLiteral("REAL");
+        else if (evetColumns.contains(column) || column.contains(QLatin1String("NAME")) ||
+                 column.contains(QLatin1String("MESAJ")) || column.contains(QLatin1String("URL")) ||
+                 column.contains(QLatin1String("ADRES")) || column.startsWith(QLatin1String("VTSUNUCU")) ||
+                 column.startsWith(QLatin1String("vtsunucu")) ||
+                 QStringList{QStringLiteral("PRG_BASLIK"), QStringLiteral("PRG_BILGI"), QStringLiteral("VERSIYON"),
+                             QStringLiteral("SERINO"), QStringLiteral("PROJE_KODU"), QStringLiteral("AKTARIM_TIPI"),
+                             QStringLiteral("DEK_SERINO"), QStringLiteral("KMPISKONTOSU"), QStringLiteral("IADEURL")}
+                     .contains(column))
+            type = QStringLiteral("TEXT");
+        definitions << column + QLatin1Char(' ') + type;
+    }
+    db::ConnectionOptions options;
+    options.engine = db::Engine::Sqlite;
+    options.sqlitePath = m_dir->filePath(QStringLiteral("sirket.db"));
+    QVERIFY(m_dir->writeFile(QStringLiteral("sirket.db"), {})); // an empty file is an empty database
+    const std::unique_ptr<db::Connection> connection = db::Connection::create(options);
+    connection->open();
+    connection->execute(QStringLiteral("CREATE TABLE tb_ayarlar (") + definitions.join(QStringLiteral(", ")) +
+                        QLatin1Char(')'));
+
     TProperties p(dir());
     TAyar a;
     p.Company = QStringLiteral("önceki");
+    // An empty table leaves every option as it is.
+    QVERIFY(!AyarlariYukle(*connection, p, a).has_value());
+    QCOMPARE(p.Company, QStringLiteral("önceki"));
+    QCOMPARE(a.BannerLeftTekrar, 0);
 
-    {
-        db::RowSet none(AyarSatiriSutunlari());
-        ScriptedConnection noRow{none};
-        QVERIFY(!AyarlariYukle(noRow, p, a).has_value());
-        QCOMPARE(noRow.statements, QStringList{QStringLiteral("select * from tb_ayarlar")});
-        QCOMPARE(p.Company, QStringLiteral("önceki"));
-        QCOMPARE(a.BannerLeftTekrar, 0);
-    }
+    db::Query insert(*connection, QStringLiteral("INSERT INTO tb_ayarlar (PRG_BASLIK, MUSTERIISIM, YURUYENYAZI, "
+                                                 "SANALPOS_ISACTIVE, BANNER_TEKRAR, BANNER_SURE, VTSUNUCU_PASSWORD, "
+                                                 "POS_IMAGE, RENK1) VALUES (:BASLIK, 'E', 'e', 1, 250, 15, :SIFRE, "
+                                                 ":RESIM, NULL)"));
+    insert.bindText(QStringLiteral("BASLIK"), QStringLiteral("Velmora Oto"));
+    insert.bindText(QStringLiteral("SIFRE"), KodYaz(QStringLiteral("erp-şifre")));
+    insert.bind(QStringLiteral("RESIM"), QByteArray("\x89PNG-resim"), db::Type::Blob);
+    insert.exec();
 
-    ScriptedConnection oneRow{settingsRow({{QStringLiteral("PRG_BASLIK"), QStringLiteral("Velmora")},
-                                           {QStringLiteral("MUSTERIISIM"), QStringLiteral("E")}})};
-    const std::optional<AnaPencereAyarlari> w = AyarlariYukle(oneRow, p, a);
+    const std::optional<AnaPencereAyarlari> w = AyarlariYukle(*connection, p, a);
     QVERIFY(w.has_value());
+    QCOMPARE(p.Company, QStringLiteral("Velmora Oto"));
+    QVERIFY(p.SanalPos);
+    QVERIFY(!p.DovizVisible); // NULL
+    QCOMPARE(p.vtPassword, QStringLiteral("erp-şifre"));
+    QCOMPARE(a.BannerSure, 15);
+    QCOMPARE(a.BannerLeftTekrar, 250);
+    QCOMPARE(a.FootherTekrar, 250);
     QVERIFY(w->MusteriIsim);
-    QCOMPARE(p.Company, QStringLiteral("Velmora"));
-    QCOMPARE(a.BannerLeftTekrar, 100);
-    QCOMPARE(oneRow.statements, QStringList{SqlAyarlarOku});
-    QCOMPARE(oneRow.paramCount, 0);
+    QVERIFY(!w->YuruyenYazi);
+    QVERIFY(!w->Renk1.has_value());
+    QCOMPARE(w->PosResmi, std::optional<QByteArray>(QByteArray("\x89PNG-resim")));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
