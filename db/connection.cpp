@@ -1,5 +1,6 @@
 #include "db/connection.h"
 
+#include "db/odbc/odbcconnection.h"
 #include "db/sqlite/sqliteconnection.h"
 
 namespace db {
@@ -10,7 +11,7 @@ std::unique_ptr<Connection> Connection::create(const ConnectionOptions &options)
     case Engine::Sqlite:
         return std::make_unique<SqliteConnection>(options);
     case Engine::Odbc:
-        break;
+        return std::make_unique<OdbcConnection>(options);
     }
     throw Error(Error::Kind::Connection, QStringLiteral("Veritabanı sürücüsü yok"));
 }

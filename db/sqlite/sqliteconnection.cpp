@@ -78,23 +78,6 @@ QString bareParamName(const QString &name)
     return name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('@')) ? name.mid(1) : name;
 }
 
-// Every ':NAME' of the statement must be given and every given parameter must occur in it.
-void checkParameters(const Tokens &tokens, const Params &params)
-{
-    QSet<QString> used;
-    for (const Token &t : tokens) {
-        if (t.kind != Token::Param)
-            continue;
-        const QString name = t.text.mid(1);
-        if (t.text.at(0) != QLatin1Char(':') || !findParam(params, name))
-            throw parameterError(QStringLiteral("'%1' parametresine değer verilmedi").arg(t.text));
-        used.insert(name.toLower());
-    }
-    for (const Param &p : params)
-        if (!used.contains(bareParamName(p.name).toLower()))
-            throw parameterError(QStringLiteral("Komutta ':%1' adlı parametre yok").arg(bareParamName(p.name)));
-}
-
 bool isQueryText(const QString &expression)
 {
     const Tokens tokens = tokenize(expression);
@@ -362,7 +345,7 @@ Result SqliteConnection::execute(const QString &statement, const Params &params,
     if (std::optional<ExecCall> call = parseExecCall(tokens, true))
         return runExecCall(*call, params);
 
-    checkParameters(tokens, params);
+    checkParameters(tokens, params, false);
     Result result;
     const QString &translated = m_translations->translate(statement);
     const QList<Tokens> pieces = splitStatements(tokenize(translated));
@@ -552,7 +535,7 @@ Result SqliteConnection::runExecCall(const ExecCall &call, const Params &params)
         argTokens += t;
         expressions.append(join(translateTsql(t)));
     }
-    checkParameters(argTokens, params);
+    checkParameters(argTokens, params, false);
     QList<QVariant> values;
     if (!expressions.isEmpty()) {
         Result r;

@@ -1,5 +1,10 @@
 #include "db/sqlite/sqltokens.h"
 
+#include "db/error.h"
+#include "db/value.h"
+
+#include <QSet>
+
 namespace db::sqlite {
 
 namespace {
@@ -170,6 +175,34 @@ QStringList parameterNames(const Tokens &tokens, QChar prefix)
         if (t.kind == Token::Param && t.text.at(0) == prefix)
             names.append(t.text.mid(1));
     return names;
+}
+
+void checkParameters(const Tokens &tokens, const QList<db::Param> &params, bool colonOnly)
+{
+    const auto bare = [](const QString &name) {
+        return name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('@')) ? name.mid(1) : name;
+    };
+    const auto given = [&](const QString &name) {
+        for (const db::Param &p : params)
+            if (bare(p.name).compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    QSet<QString> used;
+    for (const Token &t : tokens) {
+        if (t.kind != Token::Param)
+            continue;
+        const bool colon = t.text.at(0) == QLatin1Char(':');
+        if (!colon && colonOnly)
+            continue;
+        const QString name = t.text.mid(1);
+        if (!colon || !given(name))
+            throw Error(Error::Kind::Parameter, QStringLiteral("'%1' parametresine değer verilmedi").arg(t.text));
+        used.insert(name.toLower());
+    }
+    for (const db::Param &p : params)
+        if (!used.contains(bare(p.name).toLower()))
+            throw Error(Error::Kind::Parameter, QStringLiteral("Komutta ':%1' adlı parametre yok").arg(bare(p.name)));
 }
 
 QList<Tokens> splitStatements(const Tokens &tokens)

@@ -3,6 +3,10 @@
 #include <QList>
 #include <QString>
 
+namespace db {
+struct Param;
+}
+
 namespace db::sqlite {
 
 // A lexical token of a T-SQL or SQLite text. Rewrites work on tokens so that nothing inside a
@@ -36,6 +40,11 @@ qsizetype matchingOpenParen(const Tokens &tokens, qsizetype close);
 // Names of the parameters written with the given prefix (':' or '@'), without it, in order of
 // appearance, duplicates kept.
 QStringList parameterNames(const Tokens &tokens, QChar prefix);
+
+// Every ':NAME' of the statement must be given and every given parameter must occur in it;
+// otherwise db::Error (Kind::Parameter) names it. With colonOnly, '@' words are the server's own
+// variables; without it any other parameter form is one that was not given.
+void checkParameters(const Tokens &tokens, const QList<db::Param> &params, bool colonOnly);
 
 // Splits at the top-level ';' (outside parentheses); empty pieces are dropped.
 QList<Tokens> splitStatements(const Tokens &tokens);
