@@ -1,0 +1,593 @@
+#include "widgets/grid.h"
+
+#include "widgets/gridcardview.h"
+#include "widgets/gridfooter.h"
+#include "widgets/gridformat.h"
+
+#include <QApplication>
+#include <QCache>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+// Grid lines are drawn by QTableView in the colour its style names; this style names ours.
+class GridLineStyle : public QProxyStyle
+{
+public:
+    explicit GridLineStyle(QObject *owner) { setParent(owner); }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_Table_GridLineColor && color.isValid())
+            return int(color.rgba());
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QColor color;
+};
+
+namespace {
+
+// Draws icon and picture columns and gives selected cells the selection style; custom colours of
+// a column win over the selection, as a balance must stay readable on the focused row.
+class GridDelegate : public QStyledItemDelegate
+{
+public:
+    GridDelegate(RowSetModel *model, QObject *parent) : QStyledItemDelegate(parent), m_model(model), m_pictures(100)
+    {
+        QObject::connect(model, &QAbstractItemModel::modelReset, this, [this] { m_pictures.clear(); });
+    }
+
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->state & QStyle::State_Selected))
+            return;
+        if (index.data(RowSetModel::CustomColoursRole).toBool()) {
+            option->state &= ~QStyle::State_Selected;
+            return;
+        }
+        const GridStyle selection = m_model->namedStyle(GridStyleName::Selection);
+        if (selection.background.isValid())
+            option->palette.setColor(QPalette::Highlight, selection.background);
+        if (selection.text.isValid())
+            option->palette.setColor(QPalette::HighlightedText, selection.text);
+        if (selection.font)
+            option->font = *selection.font;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const GridColumn &column = m_model->column(index.column());
+        if (column.kind != GridColumn::Kind::Icon && column.kind != GridColumn::Kind::Picture) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QIcon icon = opt.icon;
+        opt.icon = QIcon();
+        opt.features &= ~QStyleOptionViewItem::HasDecoration;
+        opt.text.clear();
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QRect area = opt.rect.adjusted(2, 1, -2, -1);
+        if (column.kind == GridColumn::Kind::Icon) {
+            if (icon.isNull())
+                return;
+            const int side = qMin(16, area.height());
+            const QRect target = QStyle::alignedRect(opt.direction, column.iconAlignment, QSize(side, side), area);
+            icon.paint(painter, target);
+            return;
+        }
+        const QPixmap pixmap = picture(index);
+        if (pixmap.isNull())
+            return;
+        const QPixmap scaled = pixmap.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter->drawPixmap(QStyle::alignedRect(opt.direction, Qt::AlignCenter, scaled.size(), area), scaled);
+    }
+
+private:
+    QPixmap picture(const QModelIndex &index) const
+    {
+        const int record = m_model->recordOfRow(index.row());
+        const int key = record * 64 + index.column() % 64;
+        if (const QPixmap *cached = m_pictures.object(key))
+            return *cached;
+        QPixmap pixmap;
+        const QVariant value = m_model->value(record, index.column());
+        if (value.typeId() == QMetaType::QByteArray)
+            pixmap.loadFromData(value.toByteArray());
+        m_pictures.insert(key, new QPixmap(pixmap));
+        return pixmap;
+    }
+
+    RowSetModel *m_model;
+    mutable QCache<int, QPixmap> m_pictures;
+};
+
+QString copyText(const QVariant &value)
+{
+    if (value.isNull() || value.typeId() == QMetaType::QByteArray)
+        return {};
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return gridformat::shortest(value.toDouble());
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+        return gridformat::displayText(value, {});
+    return value.toString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+GridTableView::GridTableView(QWidget *parent) : QTableView(parent)
+{
+}
+
+RowSetModel *GridTableView::gridModel() const
+{
+    return static_cast<RowSetModel *>(model());
+}
+
+bool GridTableView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        QString text;
+        if (index.isValid()) {
+            try {
+                text = gridModel()->hint(index.row(), index.column());
+            } catch (...) {
+                QToolTip::hideText();
+                reportGridCallbackError(std::current_exception());
+                return true;
+            }
+            Q_EMIT hintRequested(index.row(), index.column());
+        }
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            // Hints end their lines with a lone carriage return; the tool tip breaks on line feeds.
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+        }
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void GridTableView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter belongs to the window (it opens the focused product); it never moves the focus.
+        event->accept();
+        Q_EMIT enterPressed();
+        return;
+    }
+    if (event == QKeySequence::Copy) {
+        // The focused cell's raw value, not its picture or formatted text.
+        event->accept();
+        Q_EMIT copyRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Grid::Grid(QWidget *parent) : QWidget(parent), m_model(new RowSetModel(this))
+{
+    m_stack = new QStackedWidget(this);
+    m_table = new GridTableView(m_stack);
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new GridDelegate(m_model, m_table));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_table->setAlternatingRowColors(false);
+    // One fixed height for every row: a large row set is never measured row by row.
+    QHeaderView *rows = m_table->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    rows->hide();
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
+
+    m_cards = new GridCardView(m_model, m_stack);
+    m_stack->addWidget(m_table);
+    m_stack->addWidget(m_cards);
+    m_footer = new GridFooter(m_table, this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_stack, 1);
+    layout->addWidget(m_footer);
+
+    connect(m_table, &GridTableView::enterPressed, this, [this] { Q_EMIT enterPressed(currentRecord()); });
+    connect(m_table, &GridTableView::copyRequested, this, &Grid::copyFocusedCell);
+    connect(m_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        Q_EMIT cellDoubleClicked(m_model->recordOfRow(index.row()), m_model->column(index.column()).name);
+    });
+    connect(m_cards, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        const int picture = m_cards->pictureColumn();
+        Q_EMIT cellDoubleClicked(m_model->recordOfRow(index.row()),
+                                 picture >= 0 ? m_model->column(picture).name : QString());
+    });
+    auto currentChanged = [this](const QModelIndex &current, const QModelIndex &previous) {
+        if (current.row() != previous.row())
+            Q_EMIT currentRecordChanged(current.isValid() ? m_model->recordOfRow(current.row()) : -1);
+    };
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, currentChanged);
+    connect(m_cards->selectionModel(), &QItemSelectionModel::currentChanged, this, currentChanged);
+}
+
+Grid::~Grid() = default;
+
+void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows)
+{
+    const QString focused = focusedColumnName();
+    m_model->setRowSet(std::move(rows));
+    if (m_model->rowCount() > 0) {
+        setCurrentRecord(m_model->recordOfRow(0));
+        if (!focused.isEmpty())
+            setFocusedColumn(focused);
+    } else {
+        Q_EMIT currentRecordChanged(-1);
+    }
+}
+
+void Grid::setRowSet(db::RowSet &&rows)
+{
+    setRowSet(std::make_shared<const db::RowSet>(std::move(rows)));
+}
+
+void Grid::clear()
+{
+    setRowSet(std::shared_ptr<const db::RowSet>());
+}
+
+void Grid::setColumns(QList<GridColumn> columns)
+{
+    m_model->setColumns(std::move(columns));
+    for (int i = 0; i < m_model->columnCount(); ++i)
+        applyColumnLayout(i);
+    QList<int> shown;
+    for (int i = 0; i < m_model->columnCount(); ++i) {
+        if (m_model->column(i).visible && m_model->column(i).kind == GridColumn::Kind::Text)
+            shown.append(i);
+    }
+    m_cards->setShownColumns(shown);
+}
+
+void Grid::addColumn(GridColumn column)
+{
+    const int at = m_model->addColumn(std::move(column));
+    applyColumnLayout(at);
+    if (m_model->column(at).visible && m_model->column(at).kind == GridColumn::Kind::Text) {
+        QList<int> shown = m_cards->shownColumns();
+        shown.append(at);
+        m_cards->setShownColumns(shown);
+    }
+}
+
+void Grid::applyColumnLayout(int column)
+{
+    const GridColumn &c = m_model->column(column);
+    m_table->setColumnWidth(column, c.width);
+    m_table->setColumnHidden(column, !c.visible);
+}
+
+int Grid::columnOrWarn(const QString &name) const
+{
+    const int i = m_model->columnIndex(name);
+    if (i < 0)
+        qWarning("Grid %s has no column %s", qPrintable(objectName()), qPrintable(name));
+    return i;
+}
+
+const GridColumn *Grid::column(const QString &name) const
+{
+    const int i = m_model->columnIndex(name);
+    return i < 0 ? nullptr : &m_model->column(i);
+}
+
+QStringList Grid::columnNames() const
+{
+    QStringList names;
+    for (const GridColumn &c : m_model->columns())
+        names.append(c.name);
+    return names;
+}
+
+void Grid::setColumnVisible(const QString &name, bool visible)
+{
+    const int i = columnOrWarn(name);
+    if (i < 0)
+        return;
+    m_model->updateColumn(i, [visible](GridColumn &c) { c.visible = visible; });
+    m_table->setColumnHidden(i, !visible);
+    // Showing a column whose width was never laid out (hidden since creation) gives it its width.
+    if (visible && m_table->columnWidth(i) == 0)
+        m_table->setColumnWidth(i, m_model->column(i).width);
+    QList<int> shown;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (m_model->column(c).visible && m_model->column(c).kind == GridColumn::Kind::Text)
+            shown.append(c);
+    }
+    m_cards->setShownColumns(shown);
+    m_footer->update();
+}
+
+bool Grid::isColumnVisible(const QString &name) const
+{
+    const int i = m_model->columnIndex(name);
+    return i >= 0 && !m_table->isColumnHidden(i);
+}
+
+void Grid::setColumnCaption(const QString &name, const QString &caption)
+{
+    updateColumn(name, [&caption](GridColumn &c) { c.caption = caption; });
+}
+
+QString Grid::columnCaption(const QString &name) const
+{
+    const int i = m_model->columnIndex(name);
+    return i < 0 ? QString() : m_model->column(i).caption;
+}
+
+void Grid::setColumnWidth(const QString &name, int width)
+{
+    const int i = columnOrWarn(name);
+    if (i < 0)
+        return;
+    m_model->updateColumn(i, [width](GridColumn &c) { c.width = width; });
+    m_table->setColumnWidth(i, width);
+}
+
+int Grid::columnWidth(const QString &name) const
+{
+    const int i = m_model->columnIndex(name);
+    if (i < 0)
+        return 0;
+    // A hidden section reports 0; the column keeps its width for when it is shown again.
+    return m_table->isColumnHidden(i) ? m_model->column(i).width : m_table->columnWidth(i);
+}
+
+void Grid::setColumnHint(const QString &name, std::function<QString(int)> hint)
+{
+    updateColumn(name, [&hint](GridColumn &c) { c.hint = std::move(hint); });
+}
+
+void Grid::setColumnColours(const QString &name, std::function<std::optional<GridCellColours>(int)> colours)
+{
+    updateColumn(name, [&colours](GridColumn &c) { c.colours = std::move(colours); });
+}
+
+void Grid::setColumnWriter(const QString &name, std::function<void(int, int)> write)
+{
+    updateColumn(name, [&write](GridColumn &c) {
+        c.kind = GridColumn::Kind::CheckBox;
+        c.write = std::move(write);
+    });
+}
+
+void Grid::updateColumn(const QString &name, const std::function<void(GridColumn &)> &change)
+{
+    const int i = columnOrWarn(name);
+    if (i >= 0)
+        m_model->updateColumn(i, change);
+}
+
+QVariantMap Grid::columnWidths() const
+{
+    QVariantMap widths;
+    for (const GridColumn &c : m_model->columns())
+        widths.insert(c.name, columnWidth(c.name));
+    return widths;
+}
+
+void Grid::restoreColumnWidths(const QVariantMap &widths)
+{
+    for (auto it = widths.constBegin(); it != widths.constEnd(); ++it) {
+        bool ok = false;
+        const int width = it.value().toInt(&ok);
+        // Columns that no longer exist and nonsense widths of an old layout are skipped.
+        if (ok && width > 0 && m_model->columnIndex(it.key()) >= 0)
+            setColumnWidth(it.key(), width);
+    }
+}
+
+int Grid::currentRecord() const
+{
+    const QAbstractItemView *view = m_mode == ViewMode::Table ? static_cast<QAbstractItemView *>(m_table) : m_cards;
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() ? m_model->recordOfRow(current.row()) : -1;
+}
+
+void Grid::setCurrentRecord(int record)
+{
+    const int row = m_model->rowOfRecord(record);
+    if (row < 0)
+        return;
+    if (m_mode == ViewMode::Table) {
+        int column = m_table->currentIndex().isValid() ? m_table->currentIndex().column() : -1;
+        if (column < 0 || m_table->isColumnHidden(column)) {
+            column = 0;
+            while (column < m_model->columnCount() - 1 && m_table->isColumnHidden(column))
+                ++column;
+        }
+        m_table->setCurrentIndex(m_model->index(row, column));
+        m_table->scrollTo(m_model->index(row, column));
+    } else {
+        m_cards->setCurrentIndex(m_model->index(row, m_cards->modelColumn()));
+        m_cards->scrollTo(m_cards->currentIndex());
+    }
+}
+
+QString Grid::focusedColumnName() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() ? m_model->column(current.column()).name : QString();
+}
+
+void Grid::setFocusedColumn(const QString &name)
+{
+    const int column = columnOrWarn(name);
+    const QModelIndex current = m_table->currentIndex();
+    if (column < 0 || !current.isValid())
+        return;
+    m_table->selectionModel()->setCurrentIndex(m_model->index(current.row(), column), QItemSelectionModel::NoUpdate);
+}
+
+QVariant Grid::value(const QString &columnName) const
+{
+    return value(currentRecord(), columnName);
+}
+
+QVariant Grid::value(int record, const QString &columnName) const
+{
+    return m_model->value(record, m_model->columnIndex(columnName));
+}
+
+QVariant Grid::fieldValue(const QString &field) const
+{
+    const int record = currentRecord();
+    const int column = rowSet().indexOf(field);
+    if (record < 0 || column < 0)
+        return {};
+    return rowSet().at(record, column);
+}
+
+QString Grid::copyFocusedCell()
+{
+    const QString name = focusedColumnName();
+    const int record = currentRecord();
+    if (name.isEmpty() || record < 0)
+        return {};
+    const QString text = copyText(value(record, name));
+    QGuiApplication::clipboard()->setText(text);
+    return text;
+}
+
+void Grid::setGridLineColor(const QColor &color)
+{
+    if (!m_lineStyle) {
+        m_lineStyle = new GridLineStyle(this);
+        m_table->setStyle(m_lineStyle);
+    }
+    m_lineStyle->color = color;
+    m_table->viewport()->update();
+}
+
+QColor Grid::gridLineColor() const
+{
+    return QColor::fromRgba(QRgb(m_table->style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, m_table)));
+}
+
+void Grid::setHeaderHeight(int height)
+{
+    m_table->horizontalHeader()->setFixedHeight(height);
+}
+
+void Grid::setRowHeight(int height)
+{
+    m_table->verticalHeader()->setDefaultSectionSize(height);
+}
+
+void Grid::setSortable(bool sortable)
+{
+    if (!sortable) {
+        m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        m_model->sort(-1);
+    }
+    m_table->setSortingEnabled(sortable);
+}
+
+void Grid::addFooter(const GridFooterItem &item)
+{
+    m_footer->addItem(item);
+    m_footer->setVisible(m_mode == ViewMode::Table);
+}
+
+void Grid::clearFooters()
+{
+    m_footer->clear();
+}
+
+QString Grid::footerText(const QString &columnName) const
+{
+    return m_footer->text(m_model->columnIndex(columnName));
+}
+
+QVariant Grid::footerValue(const QString &columnName) const
+{
+    return m_footer->value(m_model->columnIndex(columnName));
+}
+
+QString Grid::hint(int record, const QString &columnName) const
+{
+    return m_model->hint(m_model->rowOfRecord(record), m_model->columnIndex(columnName));
+}
+
+void Grid::setViewMode(ViewMode mode)
+{
+    if (mode == m_mode)
+        return;
+    const int record = currentRecord();
+    m_mode = mode;
+    m_stack->setCurrentWidget(mode == ViewMode::Table ? static_cast<QWidget *>(m_table) : m_cards);
+    m_footer->setVisible(mode == ViewMode::Table && !m_footer->isEmpty());
+    if (record >= 0)
+        setCurrentRecord(record);
+}
+
+void Grid::setCardPictureColumn(const QString &name)
+{
+    m_cards->setPictureColumn(name.isEmpty() ? -1 : columnOrWarn(name));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool scrollGridAt(QWidget *widgetUnderPointer, int delta)
+{
+    for (QWidget *w = widgetUnderPointer; w; w = w->parentWidget()) {
+        auto *view = qobject_cast<QTableView *>(w);
+        if (!view)
+            continue;
+        // Only the rows' area of a table counts (not its header or scroll bars).
+        if (!view->viewport()->isAncestorOf(widgetUnderPointer) && view->viewport() != widgetUnderPointer)
+            return false;
+        view->verticalScrollBar()->triggerAction(delta <= 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                            : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+    return false;
+}
+
+bool scrollGridUnderPointer(const QPoint &globalPos, int delta)
+{
+    return scrollGridAt(QApplication::widgetAt(globalPos), delta);
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "widgets/gridcolumn.h"
+#include "widgets/rowsetmodel.h"
+
+#include <QTableView>
+#include <QVariantMap>
+#include <QWidget>
+
+class QStackedWidget;
+class GridFooter;
+class GridCardView;
+
+// The table view of a grid. Its objectName is the view's given name (e.g. "grdAramaView").
+class GridTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit GridTableView(QWidget *parent = nullptr);
+
+    RowSetModel *gridModel() const;
+
+Q_SIGNALS:
+    void enterPressed();
+    void copyRequested();
+    void hintRequested(int row, int column); // after a cell hint was asked (for the hint's owner)
+
+protected:
+    bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A grid: a table of a row set, configured by column definitions, with footers under it and an
+// alternative card view of the same rows. The widget's objectName is the grid's given name
+// (e.g. "grdArama"); columns are addressed by their given names.
+//
+//   auto *grid = new Grid(page);
+//   grid->setObjectName(QStringLiteral("grdPrim"));
+//   grid->setColumns({gridColumn(QStringLiteral("grdPrimViewTutar"), QStringLiteral("TUTAR"),
+//                                QStringLiteral("Tutar"), 100).format(QStringLiteral(",0.00;-,0.00"))});
+//   grid->addFooter({QStringLiteral("TUTAR"), GridFooterItem::Kind::Sum, QStringLiteral("#,###.##"),
+//                    QStringLiteral("Toplam")});
+//   grid->setRowSet(query.open());
+class Grid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class ViewMode { Table, Cards };
+
+    explicit Grid(QWidget *parent = nullptr);
+    ~Grid() override;
+
+    RowSetModel *model() const { return m_model; }
+    GridTableView *tableView() const { return m_table; }
+    GridCardView *cardView() const { return m_cards; }
+    GridFooter *footer() const { return m_footer; }
+
+    // Rows. A new row set is taken in O(1); the focused record is not kept (a reload starts on top).
+    void setRowSet(std::shared_ptr<const db::RowSet> rows);
+    void setRowSet(db::RowSet &&rows);
+    void clear();
+    const db::RowSet &rowSet() const { return m_model->rowSet(); }
+    int rowCount() const { return m_model->rowCount(); }
+
+    // Columns by given name. Unknown names are ignored by the setters and give defaults.
+    void setColumns(QList<GridColumn> columns);
+    void addColumn(GridColumn column); // at run time, at the end
+    bool hasColumn(const QString &name) const { return m_model->columnIndex(name) >= 0; }
+    const GridColumn *column(const QString &name) const;
+    QStringList columnNames() const;
+    void setColumnVisible(const QString &name, bool visible);
+    bool isColumnVisible(const QString &name) const;
+    void setColumnCaption(const QString &name, const QString &caption);
+    QString columnCaption(const QString &name) const;
+    void setColumnWidth(const QString &name, int width);
+    int columnWidth(const QString &name) const;
+    void setColumnHint(const QString &name, std::function<QString(int record)> hint);
+    void setColumnColours(const QString &name, std::function<std::optional<GridCellColours>(int record)> colours);
+    void setColumnWriter(const QString &name, std::function<void(int record, int value)> write);
+    void updateColumn(const QString &name, const std::function<void(GridColumn &)> &change);
+
+    // The column widths by given name, for the layout store of the main window.
+    QVariantMap columnWidths() const;
+    void restoreColumnWidths(const QVariantMap &widths);
+
+    // Focus: the focused record (row of the row set, -1 when none) and the focused column.
+    int currentRecord() const;
+    void setCurrentRecord(int record);
+    QString focusedColumnName() const;
+    void setFocusedColumn(const QString &name);
+    QVariant value(const QString &columnName) const; // of the focused record
+    QVariant value(int record, const QString &columnName) const;
+    QVariant fieldValue(const QString &field) const; // a row set column of the focused record
+
+    // Puts the focused cell's value on the clipboard as text and returns that text.
+    QString copyFocusedCell();
+
+    // Looks: named styles (see GridStyleName), rules and the content style callback, grid lines.
+    void setNamedStyle(const QString &name, const GridStyle &style) { m_model->setNamedStyle(name, style); }
+    void addStyleRule(const QString &field, std::function<bool(const QVariant &)> test, const QString &style)
+    {
+        m_model->addStyleRule(field, std::move(test), style);
+    }
+    void setContentStyle(std::function<QString(int record, const GridColumn &column)> callback)
+    {
+        m_model->setContentStyle(std::move(callback));
+    }
+    void setGridLineColor(const QColor &color);
+    QColor gridLineColor() const;
+    void setHeaderHeight(int height);
+    void setRowHeight(int height);
+    void setSortable(bool sortable);
+
+    // Footers: one item per column at most, shown under the column bound to the item's field.
+    void addFooter(const GridFooterItem &item);
+    void clearFooters();
+    QString footerText(const QString &columnName) const;
+    QVariant footerValue(const QString &columnName) const;
+
+    // The hint of a cell by given column name (as the grid shows it on hover).
+    QString hint(int record, const QString &columnName) const;
+
+    // Card view: the same rows as cards; the picture column gives each card its picture.
+    void setViewMode(ViewMode mode);
+    ViewMode viewMode() const { return m_mode; }
+    void setCardPictureColumn(const QString &name);
+
+Q_SIGNALS:
+    void currentRecordChanged(int record);
+    void cellDoubleClicked(int record, const QString &columnName);
+    void enterPressed(int record); // -1 on an empty grid
+
+private:
+    int columnOrWarn(const QString &name) const;
+    void applyColumnLayout(int column);
+
+    RowSetModel *m_model = nullptr;
+    GridTableView *m_table = nullptr;
+    GridCardView *m_cards = nullptr;
+    GridFooter *m_footer = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    class GridLineStyle *m_lineStyle = nullptr;
+    ViewMode m_mode = ViewMode::Table;
+};
+
+// Scrolls the table view under the pointer one row: down for a delta of 0 or less, up otherwise.
+// True when there was a table view under the pointer (the main window then marks the wheel
+// event handled); false leaves the event to its ordinary handling.
+bool scrollGridUnderPointer(const QPoint &globalPos, int delta);
+bool scrollGridAt(QWidget *widgetUnderPointer, int delta);
