@@ -1,0 +1,209 @@
+// How long a 100,000-row result takes to reach the screen in a grid, against the time to build
+// the row set the way a database backend does (cell by cell, from the driver's raw values).
+// Budget: (b) putting it into the grid and painting the first screen < 2 x (a) building it.
+//
+//   bench_grid [rows] [runs]        (defaults 100000 and 5; run the release build offscreen)
+
+#include "widgets/grid.h"
+#include "widgets/gridcardview.h"
+#include "widgets/gridfooter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int TextColumns = 16;
+constexpr int NumberColumns = 24;
+
+// What the driver hands over for one row: texts as UTF-8 bytes, numbers as doubles.
+struct RawResult
+{
+    QStringList columns;
+    std::vector<std::string> texts; // rows x TextColumns
+    std::vector<double> numbers;    // rows x NumberColumns
+    int rows = 0;
+};
+
+RawResult makeRaw(int rows)
+{
+    RawResult raw;
+    raw.rows = rows;
+    for (int c = 0; c < TextColumns; ++c)
+        raw.columns << QStringLiteral("TEXT%1").arg(c);
+    for (int c = 0; c < NumberColumns; ++c)
+        raw.columns << QStringLiteral("NUM%1").arg(c);
+    raw.texts.reserve(size_t(rows) * TextColumns);
+    raw.numbers.reserve(size_t(rows) * NumberColumns);
+    static const char *const words[] = {"FREN BALATASI ÖN", "YAĞ FİLTRESİ", "HAVA FİLTRESİ", "DEBRİYAJ SETİ",
+                                        "AMORTİSÖR ARKA",   "BUJİ",         "TRİGER SETİ",   "SU POMPASI"};
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < TextColumns; ++c) {
+            if (c == 0)
+                raw.texts.push_back("STK-" + std::to_string(100000 + r));
+            else if (c == 1)
+                raw.texts.push_back(std::string(words[r % 8]) + " " + std::to_string(r % 977));
+            else if (c == 2)
+                raw.texts.push_back(r % 5 == 0 ? "5YOK" : "1VAR");
+            else
+                raw.texts.push_back("K" + std::to_string((r * 31 + c) % 10007));
+        }
+        for (int c = 0; c < NumberColumns; ++c)
+            raw.numbers.push_back((r % 1000) * 1.25 + c - (c % 7 == 0 ? 100 : 0));
+    }
+    return raw;
+}
+
+// Cell by cell, as a backend fills a row set from its driver.
+db::RowSet buildRowSet(const RawResult &raw)
+{
+    db::RowSet rows(raw.columns);
+    rows.reserveRows(raw.rows);
+    for (int r = 0; r < raw.rows; ++r) {
+        for (int c = 0; c < TextColumns; ++c) {
+            const std::string &t = raw.texts[size_t(r) * TextColumns + size_t(c)];
+            rows.appendCell(QString::fromUtf8(t.data(), qsizetype(t.size())));
+        }
+        for (int c = 0; c < NumberColumns; ++c)
+            rows.appendCell(raw.numbers[size_t(r) * NumberColumns + size_t(c)]);
+    }
+    return rows;
+}
+
+QList<GridColumn> columns()
+{
+    QList<GridColumn> list;
+    QPixmap green(16, 16), red(16, 16);
+    green.fill(Qt::green);
+    red.fill(Qt::red);
+    for (int c = 0; c < TextColumns; ++c) {
+        GridColumn column = gridColumn(QStringLiteral("grdText%1").arg(c), QStringLiteral("TEXT%1").arg(c),
+                                       QStringLiteral("METİN %1").arg(c), c == 1 ? 200 : 80);
+        if (c == 2)
+            column.iconItems({{QStringLiteral("1VAR"), QIcon(green)}, {QStringLiteral("5YOK"), QIcon(red)}});
+        list << column;
+    }
+    for (int c = 0; c < NumberColumns; ++c)
+        list << gridColumn(QStringLiteral("grdNum%1").arg(c), QStringLiteral("NUM%1").arg(c),
+                           QStringLiteral("SAYI %1").arg(c), 70)
+                    .format(c % 2 ? QStringLiteral(",0.00;-,0.00") : QStringLiteral(",0.;-,0."))
+                    .align(Qt::AlignRight | Qt::AlignVCenter);
+    return list;
+}
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = statm.readAll().split(' ');
+    return parts.size() > 1 ? parts.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+struct Stats
+{
+    double min, median, max;
+};
+
+Stats stats(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2], v.back()};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rowCount = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+#ifndef NDEBUG
+    std::printf("warning: a debug build; figures are only meaningful from the release preset\n");
+#endif
+
+    const RawResult raw = makeRaw(rowCount);
+
+    // The page exists before the search runs: the grid, its columns, styles and a footer.
+    Grid grid;
+    grid.setColumns(columns());
+    grid.setNamedStyle(GridStyleName::EvenRow, {QColor(250, 250, 250), Qt::black, {}});
+    grid.setNamedStyle(GridStyleName::OddRow, {QColor(230, 240, 250), Qt::black, {}});
+    grid.setNamedStyle(GridStyleName::Campaign, {QColor(255, 255, 160), {}, {}});
+    grid.addStyleRule(
+        QStringLiteral("NUM5"), [](const QVariant &v) { return v.toDouble() > 1000; }, GridStyleName::Campaign);
+    grid.setColumnColours(QStringLiteral("grdNum3"), [&grid](int record) -> std::optional<GridCellColours> {
+        if (grid.rowSet().real(record, QStringLiteral("NUM3")) > 0)
+            return GridCellColours{QColor(121, 255, 121), Qt::black};
+        return GridCellColours{QColor(255, 91, 91), Qt::white};
+    });
+    grid.addFooter(
+        {QStringLiteral("NUM1"), GridFooterItem::Kind::Sum, QStringLiteral("#,###.##"), QStringLiteral("Toplam")});
+    grid.resize(1600, 900);
+    grid.show();
+    QCoreApplication::processEvents();
+
+    std::vector<double> build, show;
+    long modelKiB = 0, rowSetKiB = 0;
+    for (int run = 0; run < runs; ++run) {
+        grid.clear();
+        QCoreApplication::processEvents();
+        const long before = residentKiB();
+
+        QElapsedTimer timer;
+        timer.start();
+        auto rows = std::make_shared<const db::RowSet>(buildRowSet(raw));
+        build.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const long built = residentKiB();
+
+        timer.restart();
+        grid.setRowSet(rows);
+        grid.tableView()->viewport()->repaint();
+        grid.tableView()->horizontalHeader()->viewport()->repaint();
+        grid.footer()->repaint();
+        show.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const long shown = residentKiB();
+
+        // The first run measures on a fresh heap; later runs reuse what the previous one freed.
+        if (run == 0) {
+            rowSetKiB = built - before;
+            modelKiB = shown - built;
+        }
+        rows.reset();
+    }
+
+    // Not part of the budget, but what a user does next with a large result.
+    QElapsedTimer timer;
+    timer.start();
+    grid.tableView()->sortByColumn(grid.model()->columnIndex(QStringLiteral("grdText1")), Qt::AscendingOrder);
+    grid.tableView()->viewport()->repaint();
+    const double sortText = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    grid.tableView()->sortByColumn(grid.model()->columnIndex(QStringLiteral("grdNum3")), Qt::DescendingOrder);
+    grid.tableView()->viewport()->repaint();
+    const double sortNumber = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    grid.setViewMode(Grid::ViewMode::Cards);
+    grid.cardView()->viewport()->repaint();
+    const double cards = double(timer.nsecsElapsed()) / 1e6;
+
+    const Stats a = stats(build), b = stats(show);
+    std::printf("rows %d, columns %d, runs %d\n", rowCount, TextColumns + NumberColumns, runs);
+    std::printf("(a) build the row set         min %8.1f  median %8.1f  max %8.1f ms\n", a.min, a.median, a.max);
+    std::printf("(b) into the grid, 1st screen min %8.1f  median %8.1f  max %8.1f ms\n", b.min, b.median, b.max);
+    std::printf("ratio b/a (medians) %.3f   (budget < 2)\n", b.median / a.median);
+    std::printf("memory: row set %ld KiB, added by the grid %ld KiB (first run, resident)\n", rowSetKiB, modelKiB);
+    std::printf("footer: %s\n", qPrintable(grid.footerText(QStringLiteral("grdNum1"))));
+    std::printf("sort by a text column %.1f ms, by a number column %.1f ms; card view %.1f ms\n", sortText, sortNumber,
+                cards);
+    return b.median < 2 * a.median ? 0 : 1;
+}
