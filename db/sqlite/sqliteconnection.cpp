@@ -109,6 +109,7 @@ public:
         c.m_deadline = seconds > 0 ? QDeadlineTimer(qint64(seconds) * 1000) : QDeadlineTimer(QDeadlineTimer::Forever);
         c.m_timeoutSeconds = seconds;
         c.m_timedOut = false;
+        c.m_busyWaited = 0;
     }
     ~CommandScope()
     {
@@ -201,14 +202,13 @@ int SqliteConnection::busyHandler(void *self, int count)
     auto *c = static_cast<SqliteConnection *>(self);
     if (count == 0) {
         c->m_busySince.start();
-        c->m_busyGaveUp = false;
     }
     const qint64 waited = c->m_busySince.elapsed();
     const qint64 left = std::min<qint64>(c->m_options.busyTimeoutMilliseconds - waited,
                                          c->m_deadline.isForever() ? std::numeric_limits<qint64>::max()
                                                                    : c->m_deadline.remainingTime());
     if (left <= 0) {
-        c->m_busyGaveUp = true;
+        c->m_busyWaited = waited;
         return 0;
     }
     static const int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
@@ -227,7 +227,7 @@ void SqliteConnection::raise(int rc, const QString &context) const
                     QStringLiteral("Sorgu zaman aşımına uğradı (%1 saniye)").arg(m_timeoutSeconds));
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         throw Error(Error::Kind::Timeout, QStringLiteral("Veritabanı kilitli: %1 ms beklendi, işlem yapılamadı (%2)")
-                                              .arg(m_options.busyTimeoutMilliseconds)
+                                              .arg(m_busyWaited)
                                               .arg(engineMessage));
     const Error::Kind kind =
         primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB || primary == SQLITE_IOERR || primary == SQLITE_MISUSE
@@ -605,6 +605,51 @@ Result SqliteConnection::callProcedure(const QString &name, const Params &params
             result.outputs.insert(pname.toLower(), toClient(frame.find(target->name)->value, target->type));
     }
     return result;
+}
+
+void SqliteConnection::matchArguments(const Procedure &proc, const ExecCall &call) const
+{
+    int position = 0;
+    for (const ExecCall::Arg &arg : call.args) {
+        if (arg.name.isEmpty()) {
+            if (position++ >= proc.params.size())
+                throw parameterError(QStringLiteral("%1 yordamına fazla parametre verildi").arg(proc.name));
+        } else if (!declaredParam(proc, arg.name)) {
+            throw parameterError(QStringLiteral("%1 yordamının '@%2' adlı parametresi yok").arg(proc.name, arg.name));
+        }
+    }
+}
+
+void SqliteConnection::validate(const QString &statement)
+{
+    requireOpen();
+    const Tokens tokens = tokenize(statement);
+    QStringList sqlPieces;
+    if (std::optional<ExecCall> call = parseExecCall(tokens, true)) {
+        const std::shared_ptr<Procedure> proc = loadProcedure(call->procedure);
+        matchArguments(*proc, *call);
+        QStringList expressions;
+        for (const ExecCall::Arg &arg : call->args)
+            expressions.append(join(translateTsql(tokenize(arg.expression))));
+        if (!expressions.isEmpty())
+            sqlPieces.append(QStringLiteral("SELECT ") + expressions.join(QStringLiteral(", ")));
+    } else {
+        for (const Tokens &piece : splitStatements(tokenize(m_translations->translate(statement))))
+            sqlPieces.append(join(piece).trimmed());
+    }
+    for (const QString &sql : std::as_const(sqlPieces))
+        StatementLease lease{this, sql, takeStatement(sql)};
+}
+
+void SqliteConnection::validateProcedure(const QString &name, const QStringList &parameterNames)
+{
+    requireOpen();
+    const std::shared_ptr<Procedure> proc = loadProcedure(bareParamName(name));
+    for (const QString &p : parameterNames) {
+        const QString bare = bareParamName(p);
+        if (!declaredParam(*proc, bare) && bare.compare(QLatin1String("RETURN_VALUE"), Qt::CaseInsensitive) != 0)
+            throw parameterError(QStringLiteral("%1 yordamının '@%2' adlı parametresi yok").arg(proc->name, bare));
+    }
 }
 
 void SqliteConnection::executeScript(const QString &sql)

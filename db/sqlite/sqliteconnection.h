@@ -47,6 +47,14 @@ public:
     // build a database use it. Registers the functions of sys_functions again afterwards.
     void executeScript(const QString &sql);
 
+    // Checks a statement of the client without running it: translated and prepared (a missing
+    // table, column or function fails), or for "EXEC name ..." the procedure found, compiled and
+    // its arguments matched. Throws db::Error as execute() would. The contract test uses it.
+    void validate(const QString &statement);
+    // The same for a stored-procedure object: the procedure exists, compiles and declares every
+    // parameter name given (names with or without '@').
+    void validateProcedure(const QString &name, const QStringList &parameterNames);
+
     sqlite3 *handle() const { return m_db; }
     const ConnectionOptions &options() const { return m_options; }
 
@@ -61,6 +69,7 @@ private:
 
     std::shared_ptr<sqlite::Procedure> loadProcedure(const QString &name);
     Result runExecCall(const sqlite::ExecCall &call, const Params &params);
+    void matchArguments(const sqlite::Procedure &proc, const sqlite::ExecCall &call) const;
     void runProcedure(const sqlite::Procedure &proc, sqlite::CallFrame &frame, Result &result, int nesting);
     void runAtomically(bool writes, const std::function<void()> &body);
     QVariant evaluate(const QString &expression, const sqlite::CallFrame &frame);
@@ -79,7 +88,7 @@ private:
     int m_timeoutSeconds = 0;
     bool m_timedOut = false;
     QElapsedTimer m_busySince;
-    bool m_busyGaveUp = false;
+    qint64 m_busyWaited = 0;
 };
 
 } // namespace db

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void missingProcedureIsNamed();
     void badDefinitionNamesTheProcedure();
     void emptyTextArgumentStaysEmpty();
+    void statementsAreValidatedWithoutRunning();
 
 private:
     QString snapshot();
@@ -396,6 +397,26 @@ void TestSqliteProcedures::emptyTextArgumentStaysEmpty()
     const db::RowSet null =
         m_db->callProcedure(QStringLiteral("ap_Bos"), {param(QStringLiteral("T"), QVariant())}).first();
     QCOMPARE(null.integer(0, QStringLiteral("bos")), 1);
+}
+
+void TestSqliteProcedures::statementsAreValidatedWithoutRunning()
+{
+    const QString before = snapshot();
+    m_db->validate(QStringLiteral("EXEC ap_Yaz :KOD, :HATA"));
+    m_db->validate(QStringLiteral("ap_Kontrol :N,:S"));
+    m_db->validate(QStringLiteral(
+        "UPDATE tb_sepet WITH (NOLOCK) SET miktar = ISNULL(:M, 0) WHERE cari_kodu = :K; SELECT GETDATE()"));
+    m_db->validateProcedure(QStringLiteral("ap_Sepet"),
+                            {QStringLiteral("@CARIKOD"), QStringLiteral("TOPLAM"), QStringLiteral("@RETURN_VALUE")});
+    QCOMPARE(snapshot(), before);
+
+    VERIFY_ERROR(m_db->validate(QStringLiteral("SELECT stok_adi FROM tb_sepet")), Error::Kind::General,
+                 QLatin1String("stok_adi"));
+    VERIFY_ERROR(m_db->validate(QStringLiteral("EXEC ap_Yok :A")), Error::Kind::General, QLatin1String("ap_Yok"));
+    VERIFY_ERROR(m_db->validate(QStringLiteral("EXEC ap_Yaz :A, :B, :C")), Error::Kind::Parameter,
+                 QLatin1String("ap_Yaz"));
+    VERIFY_ERROR(m_db->validateProcedure(QStringLiteral("ap_Sepet"), {QStringLiteral("@CARI")}), Error::Kind::Parameter,
+                 QLatin1String("@CARI"));
 }
 
 QTEST_GUILESS_MAIN(TestSqliteProcedures)
