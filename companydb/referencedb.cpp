@@ -1,12 +1,225 @@
 #include "companydb/referencedb.h"
 
+#include "companydb/demodata.h"
+#include "companydb/sqlitefile.h"
+#include "companydb/sqlscripts.h"
+
+#include "db/clock.h"
+#include "db/connection.h"
+#include "db/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
 
 namespace companydb {
+
+namespace {
+
+using detail::SqliteFile;
+using detail::Statement;
+
+void removeDatabaseFiles(const QString &path)
+{
+    for (const QString &suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
+}
+
+void installStoredObjects(SqliteFile &file)
+{
+    file.exec("DELETE FROM sys_procedures; DELETE FROM sys_functions;");
+    Statement procedure(file, "INSERT INTO sys_procedures (name, params, body) VALUES (?1, ?2, ?3)");
+    for (const detail::StoredObject &o : detail::procedures())
+        procedure.bind(1, o.name).bind(2, o.params).bind(3, o.body).run();
+    Statement function(file, "INSERT INTO sys_functions (name, params, body) VALUES (?1, ?2, ?3)");
+    for (const detail::StoredObject &o : detail::functions())
+        function.bind(1, o.name).bind(2, o.params).bind(3, o.body).run();
+    Statement info(file, "INSERT OR REPLACE INTO sys_bilgi (anahtar, deger) VALUES ('prosedur_ozeti', ?1)");
+    info.bind(1, detail::storedObjectsDigest()).run();
+}
+
+QString storedDigest(SqliteFile &file)
+{
+    return file.scalar(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'prosedur_ozeti'")).toString();
+}
+
+int userVersion(SqliteFile &file)
+{
+    return file.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+bool isReferenceDatabase(SqliteFile &file)
+{
+    return file.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
+                                      "('sys_procedures', 'sys_bilgi', 'tb_ayarlar')"))
+               .toInt() == 3;
+}
+
+// Saves the demo orders the way a dealer does: the basket lines written for them (one terminal per
+// order) go through ap_SiparisKaydetDepo.
+void saveDemoOrders(const QString &path)
+{
+    db::ConnectionOptions options;
+    options.engine = db::Engine::Sqlite;
+    options.sqlitePath = path;
+    const std::unique_ptr<db::Connection> connection = db::Connection::create(options);
+    connection->open();
+    const QString statement =
+        QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,"
+                       ":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU");
+    const db::RowSet lines =
+        connection
+            ->execute(QStringLiteral("SELECT DISTINCT cari_kodu, terminal_no FROM tb_sepet "
+                                     "WHERE terminal_no >= :ILK ORDER BY terminal_no"),
+                      {{QStringLiteral("ILK"), db::Type::Integer, db::Direction::Input, detail::DemoSiparisTerminali}})
+            .first();
+    for (int row = 0; row < lines.rowCount(); ++row) {
+        const QString customer = lines.text(row, QStringLiteral("cari_kodu"));
+        const qint64 terminal = lines.integer(row, QStringLiteral("terminal_no"));
+        const db::Params params = {
+            {QStringLiteral("CARIKOD"), db::Type::Text, db::Direction::Input, customer},
+            {QStringLiteral("PLASIYERMI"), db::Type::Text, db::Direction::Input, QStringLiteral("H")},
+            {QStringLiteral("PLASIYERKODU"), db::Type::Text, db::Direction::Input, QString(QLatin1String(""))},
+            {QStringLiteral("TERMINALNO"), db::Type::Integer, db::Direction::Input, terminal},
+            {QStringLiteral("TUMU"), db::Type::Boolean, db::Direction::Input, false},
+            {QStringLiteral("SIPARISNOT"), db::Type::Text, db::Direction::Input,
+             row % 3 == 0 ? QStringLiteral("Acil gönderim rica olunur.") : QString(QLatin1String(""))},
+            {QStringLiteral("SEVKTIPI"), db::Type::Text, db::Direction::Input,
+             row % 4 == 1 ? QStringLiteral("BYOK") : QStringLiteral("BVAR")},
+            {QStringLiteral("SEVKFIRMA"), db::Type::Text, db::Direction::Input,
+             row % 2 ? QStringLiteral("AMBAR") : QStringLiteral("ANLAŞMALI KARGO")},
+            {QStringLiteral("GONDERENID"), db::Type::Text, db::Direction::Input, customer},
+            {QStringLiteral("NAKLIYE"), db::Type::Boolean, db::Direction::Input, row % 5 == 2},
+            {QStringLiteral("SUBEKODU"), db::Type::Text, db::Direction::Input, QString::number(row % 3)},
+            {QStringLiteral("DEPOKODU"), db::Type::Integer, db::Direction::Input, row % 3},
+        };
+        connection->execute(statement, params);
+    }
+    connection->close();
+}
+
+} // namespace
 
 QString defaultReferencePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/referans-sirket.db");
+}
+
+void createReferenceDatabase(const QString &path, const CreateOptions &options)
+{
+    const QFileInfo target(path);
+    if (!target.dir().exists() && !QDir().mkpath(target.absolutePath()))
+        throw db::Error(db::Error::Kind::General, QStringLiteral("cannot create the folder of ") + path);
+    const QString building = path + QStringLiteral(".building");
+    removeDatabaseFiles(building);
+    const QDate today = db::Clock::today();
+    try {
+        {
+            SqliteFile file(building);
+            // Nothing else sees the file until it is renamed: no journal, no syncs while loading.
+            file.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA locking_mode = EXCLUSIVE;"
+                      "PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY;");
+            file.exec(detail::script(QStringLiteral("schema")));
+            file.exec(detail::script(QStringLiteral("views")));
+            file.exec("BEGIN");
+            detail::DemoSecenekleri demo;
+            demo.urunSayisi = options.productCount;
+            demo.tohum = options.seed;
+            demo.bugun = today;
+            demo.resimler = options.pictures;
+            detail::demoVerisiYaz(file, demo);
+            file.exec(detail::script(QStringLiteral("indexes")));
+            file.exec(detail::script(QStringLiteral("search")));
+            installStoredObjects(file);
+            Statement info(file, "INSERT OR REPLACE INTO sys_bilgi (anahtar, deger) VALUES (?1, ?2)");
+            info.bind(1, "urun_sayisi").bind(2, QString::number(options.productCount)).run();
+            info.bind(1, "tohum").bind(2, QString::number(options.seed)).run();
+            info.bind(1, "olusturma_tarihi").bind(2, today.toString(Qt::ISODate)).run();
+            file.exec("COMMIT");
+            file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
+            file.exec("PRAGMA analysis_limit = 1000; ANALYZE;");
+            file.exec("PRAGMA locking_mode = NORMAL; PRAGMA journal_mode = DELETE;");
+        }
+        saveDemoOrders(building);
+        {
+            SqliteFile file(building);
+            file.exec("BEGIN");
+            detail::demoSiparisleriniDuzenle(file, today);
+            file.exec("COMMIT");
+        }
+        removeDatabaseFiles(path);
+        if (!QFile::rename(building, path))
+            throw db::Error(db::Error::Kind::General, QStringLiteral("cannot move the new database to ") + path);
+    } catch (...) {
+        removeDatabaseFiles(building);
+        throw;
+    }
+}
+
+bool ensureReferenceDatabase(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() == 0) {
+        createReferenceDatabase(path);
+        return true;
+    }
+    SqliteFile file(path);
+    if (!isReferenceDatabase(file))
+        throw db::Error(db::Error::Kind::General, path + QStringLiteral(" is not a reference company database"));
+    const int version = userVersion(file);
+    if (version > SchemaVersion)
+        return false; // written by a newer program: leave it as it is
+    // Migrations from older schema versions go here, one step at a time, each in its transaction.
+    if (version < SchemaVersion)
+        file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
+    if (storedDigest(file) != detail::storedObjectsDigest()) {
+        file.exec("BEGIN IMMEDIATE");
+        try {
+            installStoredObjects(file);
+            file.exec("COMMIT");
+        } catch (...) {
+            file.exec("ROLLBACK");
+            throw;
+        }
+    }
+    return false;
+}
+
+void copyFreshReferenceDatabase(const QString &path)
+{
+    static QMutex mutex;
+    static std::unique_ptr<QTemporaryDir> folder;
+    static QString templatePath;
+    {
+        const QMutexLocker lock(&mutex);
+        if (templatePath.isEmpty()) {
+            auto dir = std::make_unique<QTemporaryDir>();
+            if (!dir->isValid())
+                throw db::Error(db::Error::Kind::General,
+                                QStringLiteral("no temporary folder for the template database"));
+            const QString candidate = dir->filePath(QStringLiteral("sablon.db"));
+            createReferenceDatabase(candidate);
+            folder = std::move(dir);
+            templatePath = candidate;
+        }
+    }
+    removeDatabaseFiles(path);
+    if (!QFile::copy(templatePath, path))
+        throw db::Error(db::Error::Kind::General, QStringLiteral("cannot copy the template database to ") + path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+int schemaVersion(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return 0;
+    SqliteFile file(path);
+    return isReferenceDatabase(file) ? userVersion(file) : 0;
 }
 
 } // namespace companydb

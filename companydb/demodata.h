@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace companydb::detail {
+
+class SqliteFile;
+
+struct DemoSecenekleri
+{
+    int urunSayisi = 5000;
+    quint32 tohum = 0;
+    QDate bugun;          // dates of campaigns, movements and orders are counted from this day
+    bool resimler = true; // product pictures (TB_RESIM) and their references
+};
+
+// Writes the fictional distributor's data into an empty schema: settings, branches, currencies,
+// suppliers, categories, vehicles, products with balances, prices, campaigns, equivalents,
+// complementary groups, OEM numbers and notes, dealers with passwords and rights, representatives,
+// ERP orders, sales and account movements, and the basket lines that become the demo orders.
+// The same options give the same data. Runs inside the caller's transaction.
+void demoVerisiYaz(SqliteFile &file, const DemoSecenekleri &secenek);
+
+// Terminal number of the basket lines that demoSiparisleriOlustur turns into orders.
+constexpr int DemoSiparisTerminali = 99;
+
+// The orders of the demo (already saved through ap_SiparisKaydetDepo from the lines written with
+// terminal DemoSiparisTerminali) get their dates and states: some waiting, locked, transferred,
+// cancelled or failed. Runs on the raw file after the procedure calls.
+void demoSiparisleriniDuzenle(SqliteFile &file, const QDate &bugun);
+
+} // namespace companydb::detail

@@ -1,0 +1,3 @@
+-- @params:
+-- Main categories: code, name.
+SELECT GRUP_KODU, ACIKLAMA FROM TB_ANAGRUP ORDER BY ACIKLAMA;

@@ -1,0 +1,9 @@
+-- @params: @CARIKOD TEXT, @TERMINALNO INTEGER
+-- A dealer's rights on a terminal: the row of that terminal, else the row for every terminal (0);
+-- no row when the dealer has neither, which grants everything.
+SELECT SIPARIS_GECME, ARAMA_YAPSIN, HAREKET_GORME, YASLANDIRMA_GORME, POS_KULLANIM, BEKLEMEVRAK_GORME,
+       ENCOKSATAN_GORME, REPXPERT_GORME, RESIM_GOSTER, MUADIL_GOSTER, MIKTAR_GOSTERME
+FROM TB_CARIYETKI
+WHERE CARI_KOD = @CARIKOD AND (TERMINAL_NO = ifnull(@TERMINALNO, 0) OR TERMINAL_NO = 0)
+ORDER BY TERMINAL_NO DESC
+LIMIT 1;

@@ -1,0 +1,3 @@
+-- @params: @STOKKODU TEXT
+-- The product's note.
+SELECT BILGI FROM TBLSTOKBIL WHERE STOK_KODU = @STOKKODU;
