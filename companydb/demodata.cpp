@@ -698,10 +698,11 @@ void Yazici::urunleriYaz()
         STOK_ID, STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, GRUP_KODU, KOD_1, KOD_2, ACIKLAMA, ACIKLAMA1, ACIKLAMA2,
         OLCU_BR1, BR1_PAYDA, BR2_PAYDA, SATIS_FIAT1, DOVIZ_ID, DOV_FIAT, ALIS_FIAT1, KDV_ORANI, MUADILID,
         ONCEKI_KOD, RAF_KODU, KRITIK_MIKTAR, TEDARIK_DURUMU, TEDARIKCI_STOK, ISKONTO_KISIT, UYARI, YENI, WEB_GOSTER,
-        RESIM_ID, STOKPUAN, STOKPUANDEGER, RENK1, RENK2, ARAMA_KOD)
+        RESIM_ID, STOKPUAN, STOKPUANDEGER, RENK1, RENK2, ARAMA_KOD, ARAMA_METIN)
       VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, 20, ?19,
         ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, ?32, ?33,
-        replace(replace(replace(trfold(?2), ' ', ''), '.', ''), '-', ''))
+        replace(replace(replace(trfold(?2), ' ', ''), '.', ''), '-', ''),
+        replace(replace(replace(trfold(?2 || '|' || ?4 || '|' || ?34 || '|' || ?3), ' ', ''), '.', ''), '-', ''))
     )");
     Statement bakiye(m_file, "INSERT INTO TB_STOKBAKIYE (STOK_ID, BAKIYE0, BAKIYE1, BAKIYE2, BAKIYE3, GIRIS_MIK, "
                              "CIKIS_MIK) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
@@ -797,6 +798,13 @@ void Yazici::urunleriYaz()
                                     .arg(m_zar.arasi(1, 40), 2, 10, QLatin1Char('0'))
                                     .arg(m_zar.arasi(1, 6));
 
+            QStringList oemler;
+            const int oemSayisi = 1 + int(karistir(quint64(parcaNo)) % 2);
+            for (int k = 0; k < oemSayisi; ++k) {
+                const QString numara = oemNumarasi(parcaNo, k, md.oemStil);
+                if (!oemler.contains(numara))
+                    oemler << numara;
+            }
             urun.bind(1, id)
                 .bind(2, kod)
                 .bind(3, ad)
@@ -830,6 +838,7 @@ void Yazici::urunleriYaz()
                 .bind(31, puan * 0.5)
                 .bind(32, renk <= 2 ? 1 : 0)
                 .bind(33, renk == 3 ? 1 : 0)
+                .bind(34, oemler.join(QLatin1Char('|')))
                 .run();
             bakiye.bind(1, id)
                 .bind(2, b0)
@@ -842,9 +851,8 @@ void Yazici::urunleriYaz()
             arac.bind(1, id).bind(2, qint64(p.model) + 1).run();
             if (p.model2 >= 0)
                 arac.bind(1, id).bind(2, qint64(p.model2) + 1).run();
-            const int oemSayisi = 1 + int(karistir(quint64(parcaNo)) % 2);
-            for (int k = 0; k < oemSayisi; ++k)
-                oem.bind(1, id).bind(2, oemNumarasi(parcaNo, k, md.oemStil)).bind(3, u(md.marka)).run();
+            for (const QString &numara : std::as_const(oemler))
+                oem.bind(1, id).bind(2, numara).bind(3, u(md.marka)).run();
 
             const int kmp = m_zar.arasi(1, 1000);
             if (tlFiat > 0 && kmp <= 38) {

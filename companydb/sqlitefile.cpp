@@ -1,13 +1,10 @@
 #include "companydb/sqlitefile.h"
 
 #include "db/error.h"
+#include "db/sqlite/extensions.h"
 
 #include <QVariant>
 #include <sqlite3.h>
-
-namespace db::sqlite {
-void installExtensions(sqlite3 *handle);
-}
 
 namespace companydb::detail {
 

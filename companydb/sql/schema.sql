@@ -112,9 +112,11 @@ CREATE TABLE tb_plasiyer (
   kl_kampanya INTEGER, kl_dovizfiat INTEGER, kl_doviztipi INTEGER, KL_KOLIADEDI INTEGER
 );
 
--- Condition codes: the three general discounts and the payment term of a price condition.
+-- Condition codes: the three general discounts and the payment term of a price condition. The keys
+-- of the discount tables compare byte for byte: they are joined with the stored codes of customers
+-- and products, never with typed text, and every priced row looks them up.
 CREATE TABLE TB_KOSUL (
-  KOSUL_KODU TEXT PRIMARY KEY COLLATE TR,
+  KOSUL_KODU TEXT PRIMARY KEY,
   ACIKLAMA TEXT NOT NULL,
   ISK1 REAL NOT NULL DEFAULT 0,
   ISK2 REAL NOT NULL DEFAULT 0,
@@ -211,8 +213,9 @@ CREATE TABLE TB_ARAC (
   UNIQUE (MARKA, MODEL)
 );
 
--- The product master. STOK_ID is the rowid the search index points at; ARAMA_KOD is the stock code
--- folded and without spaces, dots and dashes (for searches shorter than a trigram).
+-- The product master. STOK_ID is the rowid the search index points at. ARAMA_KOD is the stock code
+-- folded and without spaces, dots and dashes (for searches shorter than a trigram); ARAMA_METIN is
+-- what the search index holds for the product (search.sql), kept so that its entry can be replaced.
 CREATE TABLE TB_STOKSABIT (
   STOK_ID INTEGER PRIMARY KEY,
   STOK_KODU TEXT NOT NULL COLLATE TR,
@@ -248,7 +251,8 @@ CREATE TABLE TB_STOKSABIT (
   STOKPUANDEGER REAL NOT NULL DEFAULT 0,
   RENK1 INTEGER NOT NULL DEFAULT 0,
   RENK2 INTEGER NOT NULL DEFAULT 0,
-  ARAMA_KOD TEXT NOT NULL DEFAULT ''
+  ARAMA_KOD TEXT NOT NULL DEFAULT '',
+  ARAMA_METIN TEXT NOT NULL DEFAULT ''
 );
 
 -- Balances of the four warehouses (0 is the main one) and the period's movements.
@@ -289,14 +293,14 @@ CREATE TABLE TB_KAMPANYA (
 -- Discounts of a condition code: per supplier (fourth level; MARKA '' for every supplier)
 -- and per main category (sixth level).
 CREATE TABLE TB_ISKONTO (
-  KOSUL_KODU TEXT NOT NULL COLLATE TR,
-  MARKA TEXT NOT NULL DEFAULT '' COLLATE TR,
+  KOSUL_KODU TEXT NOT NULL,
+  MARKA TEXT NOT NULL DEFAULT '',
   ISK4 REAL NOT NULL DEFAULT 0,
   PRIMARY KEY (KOSUL_KODU, MARKA)
 );
 
 CREATE TABLE TB_GRUPISKONTO (
-  KOSUL_KODU TEXT NOT NULL COLLATE TR,
+  KOSUL_KODU TEXT NOT NULL,
   GRUP_KODU TEXT NOT NULL,
   ISK6 REAL NOT NULL DEFAULT 0,
   PRIMARY KEY (KOSUL_KODU, GRUP_KODU)

@@ -1,19 +1,75 @@
--- The catalogue's search index: one row per product (rowid = STOK_ID) holding the stock code, the
+-- The catalogue's search index: one entry per product (rowid = STOK_ID) holding the stock code, the
 -- manufacturer code, the OEM numbers and the name, each folded with trfold() and stripped of
--- spaces, dots and dashes, joined by '|'. Trigrams find any fragment of three characters or more;
--- the index keeps no copy of the text (content=''), searches join back to TB_STOKSABIT by rowid.
--- The procedures fold a search text with the same expression.
+-- spaces, dots and dashes, joined by '|' (TB_STOKSABIT.ARAMA_METIN). Trigrams find any fragment
+-- of three characters or more; the index keeps no copy of the text (content=''), searches join back
+-- to TB_STOKSABIT by rowid. The procedures fold a search text with the same expression. The demo
+-- loader writes ARAMA_METIN with the rows; the triggers below keep text and index right when a
+-- product or its OEM numbers change later.
 
 CREATE VIRTUAL TABLE TB_STOKARA USING fts5(METIN, content='', columnsize=0, tokenize='trigram case_sensitive 1');
 
-INSERT INTO TB_STOKARA(rowid, METIN)
+INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSABIT ORDER BY STOK_ID;
+
+INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('optimize');
+
+-- The search text of a product from its current rows.
+CREATE VIEW VW_STOKARAMA AS
 SELECT s.STOK_ID,
+       replace(replace(replace(trfold(s.STOK_KODU), ' ', ''), '.', ''), '-', '') AS KOD,
        replace(replace(replace(trfold(s.STOK_KODU), ' ', ''), '.', ''), '-', '')
        || '|' || replace(replace(replace(trfold(s.URETICI_KODU), ' ', ''), '.', ''), '-', '')
        || '|' || ifnull((SELECT group_concat(replace(replace(replace(trfold(o.OEM_NO), ' ', ''), '.', ''), '-', ''), '|')
                          FROM TB_STOKOEM o WHERE o.STOK_ID = s.STOK_ID), '')
-       || '|' || replace(replace(replace(trfold(s.STOK_ADI), ' ', ''), '.', ''), '-', '')
-FROM TB_STOKSABIT s
-ORDER BY s.STOK_ID;
+       || '|' || replace(replace(replace(trfold(s.STOK_ADI), ' ', ''), '.', ''), '-', '') AS METIN
+FROM TB_STOKSABIT s;
 
-INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('optimize');
+CREATE TRIGGER TR_STOKSABIT_ARAMA_EKLE AFTER INSERT ON TB_STOKSABIT
+BEGIN
+  UPDATE TB_STOKSABIT
+  SET ARAMA_KOD = (SELECT KOD FROM VW_STOKARAMA WHERE STOK_ID = new.STOK_ID),
+      ARAMA_METIN = (SELECT METIN FROM VW_STOKARAMA WHERE STOK_ID = new.STOK_ID)
+  WHERE STOK_ID = new.STOK_ID;
+  INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSABIT WHERE STOK_ID = new.STOK_ID;
+END;
+
+CREATE TRIGGER TR_STOKSABIT_ARAMA_DEGISTIR AFTER UPDATE OF STOK_KODU, STOK_ADI, URETICI_KODU ON TB_STOKSABIT
+BEGIN
+  INSERT INTO TB_STOKARA(TB_STOKARA, rowid, METIN) VALUES ('delete', old.STOK_ID, old.ARAMA_METIN);
+  UPDATE TB_STOKSABIT
+  SET ARAMA_KOD = (SELECT KOD FROM VW_STOKARAMA WHERE STOK_ID = new.STOK_ID),
+      ARAMA_METIN = (SELECT METIN FROM VW_STOKARAMA WHERE STOK_ID = new.STOK_ID)
+  WHERE STOK_ID = new.STOK_ID;
+  INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSABIT WHERE STOK_ID = new.STOK_ID;
+END;
+
+CREATE TRIGGER TR_STOKSABIT_ARAMA_SIL AFTER DELETE ON TB_STOKSABIT
+BEGIN
+  INSERT INTO TB_STOKARA(TB_STOKARA, rowid, METIN) VALUES ('delete', old.STOK_ID, old.ARAMA_METIN);
+END;
+
+CREATE TRIGGER TR_STOKOEM_ARAMA_EKLE AFTER INSERT ON TB_STOKOEM
+BEGIN
+  INSERT INTO TB_STOKARA(TB_STOKARA, rowid, METIN)
+  SELECT 'delete', STOK_ID, ARAMA_METIN FROM TB_STOKSABIT WHERE STOK_ID = new.STOK_ID;
+  UPDATE TB_STOKSABIT SET ARAMA_METIN = (SELECT METIN FROM VW_STOKARAMA WHERE STOK_ID = new.STOK_ID)
+  WHERE STOK_ID = new.STOK_ID;
+  INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSABIT WHERE STOK_ID = new.STOK_ID;
+END;
+
+CREATE TRIGGER TR_STOKOEM_ARAMA_SIL AFTER DELETE ON TB_STOKOEM
+BEGIN
+  INSERT INTO TB_STOKARA(TB_STOKARA, rowid, METIN)
+  SELECT 'delete', STOK_ID, ARAMA_METIN FROM TB_STOKSABIT WHERE STOK_ID = old.STOK_ID;
+  UPDATE TB_STOKSABIT SET ARAMA_METIN = (SELECT METIN FROM VW_STOKARAMA WHERE STOK_ID = old.STOK_ID)
+  WHERE STOK_ID = old.STOK_ID;
+  INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSABIT WHERE STOK_ID = old.STOK_ID;
+END;
+
+CREATE TRIGGER TR_STOKOEM_ARAMA_DEGISTIR AFTER UPDATE ON TB_STOKOEM
+BEGIN
+  INSERT INTO TB_STOKARA(TB_STOKARA, rowid, METIN)
+  SELECT 'delete', STOK_ID, ARAMA_METIN FROM TB_STOKSABIT WHERE STOK_ID IN (old.STOK_ID, new.STOK_ID);
+  UPDATE TB_STOKSABIT SET ARAMA_METIN = (SELECT v.METIN FROM VW_STOKARAMA v WHERE v.STOK_ID = TB_STOKSABIT.STOK_ID)
+  WHERE STOK_ID IN (old.STOK_ID, new.STOK_ID);
+  INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSABIT WHERE STOK_ID IN (old.STOK_ID, new.STOK_ID);
+END;

@@ -61,8 +61,9 @@ SELECT
                     WHERE m.MUADILID > 0 AND m.MUADILID = s.MUADILID AND m.STOK_ID <> s.STOK_ID) THEN 2
        ELSE 0 END AS MUADIL,
   CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.STOK_KODU) THEN 1 ELSE 0 END AS TAMAMLAYICI,
-  ifnull((SELECT group_concat(DISTINCT a.MARKA) FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID
-          WHERE sa.STOK_ID = s.STOK_ID), '') AS ARAC_MARKA,
+  -- the vehicle makes the product fits (a part rarely fits more than two)
+  ifnull((SELECT min(a.MARKA) || CASE WHEN max(a.MARKA) <> min(a.MARKA) THEN ', ' || max(a.MARKA) ELSE '' END
+          FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID WHERE sa.STOK_ID = s.STOK_ID), '') AS ARAC_MARKA,
   s.DOVIZ_ID,
   CASE WHEN s.DOVIZ_ID > 0 THEN s.DOV_FIAT ELSE 0 END AS DOV_FIAT,
   CASE WHEN s.DOVIZ_ID > 0 THEN ifnull(d.DOVIZ_ADI, '') ELSE 'TL' END AS DOVIZ_ACIKLAMA,

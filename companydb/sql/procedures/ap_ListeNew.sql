@@ -68,10 +68,12 @@ surucu(id) AS (
   SELECT STOK_ID FROM TB_STOKSABIT WHERE @SUREC = 12
 ),
 aday(id) AS (
-  SELECT v.STOK_ID
+  SELECT d.id
   FROM surucu d
-  CROSS JOIN VW_LISTE v ON v.STOK_ID = d.id
-  WHERE (@PLS <> 0 OR v.WEB_GOSTER = 'E')
+  WHERE EXISTS (
+    SELECT 1 FROM VW_LISTE v
+    WHERE v.STOK_ID = d.id
+    AND (@PLS <> 0 OR v.WEB_GOSTER = 'E')
     AND (@M = '' OR v.MARKA = @M)
     AND (@ANA = '' OR (v.GRUP_KODU >= @ANA AND v.GRUP_KODU < @ANA || char(1114111)))
     AND (@ALT1 = '' OR v.KOD_1 = @ALT1)
@@ -83,7 +85,7 @@ aday(id) AS (
     AND (@KM = 0 OR EXISTS (SELECT 1 FROM TB_KAMPANYA k
                             WHERE k.STOK_ID = v.STOK_ID AND k.BASLANGIC <= @BUGUN AND k.BITIS >= @BUGUN))
     AND (@YN = 0 OR v.YENI = 'E')
-    AND (@DURUM = '' OR v.STOK_DURUM = @DURUM)
+    AND (@DURUM = '' OR v.STOK_DURUM = @DURUM))
   LIMIT @SINIR
 )
 SELECT

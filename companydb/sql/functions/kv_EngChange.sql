@@ -1,0 +1,5 @@
+-- @params: @METIN TEXT, @EK TEXT
+-- Folds a text so that Turkish letters compare with their plain forms on both sides of a LIKE:
+-- Turkish lower case, then ç ğ ı ö ş ü as c g i o s u ("IŞIK", "Işık" and "isik" meet).
+-- The second argument is not used.
+replace(replace(replace(replace(replace(replace(trfold(ifnull(@METIN, '')), 'ç', 'c'), 'ğ', 'g'), 'ı', 'i'), 'ö', 'o'), 'ş', 's'), 'ü', 'u')
