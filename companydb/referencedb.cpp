@@ -30,13 +30,14 @@ void removeDatabaseFiles(const QString &path)
         QFile::remove(path + suffix);
 }
 
+// Writes this program's procedures and functions over those of the same name; objects the file
+// holds besides them stay.
 void installStoredObjects(SqliteFile &file)
 {
-    file.exec("DELETE FROM sys_procedures; DELETE FROM sys_functions;");
-    Statement procedure(file, "INSERT INTO sys_procedures (name, params, body) VALUES (?1, ?2, ?3)");
+    Statement procedure(file, "INSERT OR REPLACE INTO sys_procedures (name, params, body) VALUES (?1, ?2, ?3)");
     for (const detail::StoredObject &o : detail::procedures())
         procedure.bind(1, o.name).bind(2, o.params).bind(3, o.body).run();
-    Statement function(file, "INSERT INTO sys_functions (name, params, body) VALUES (?1, ?2, ?3)");
+    Statement function(file, "INSERT OR REPLACE INTO sys_functions (name, params, body) VALUES (?1, ?2, ?3)");
     for (const detail::StoredObject &o : detail::functions())
         function.bind(1, o.name).bind(2, o.params).bind(3, o.body).run();
     Statement info(file, "INSERT OR REPLACE INTO sys_bilgi (anahtar, deger) VALUES ('prosedur_ozeti', ?1)");

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void katalogGorunumuResimleriylerDoner();
     void kriterListeleri();
     void urunNotuVeTedarikciStogu();
+    void aramaDiziniGuncelKalir();
 
 private:
     db::RowSet ara(const Kriter &k, const QString &yordam = QStringLiteral("ap_Liste"));
@@ -568,6 +569,37 @@ void TestKatalogArama::urunNotuVeTedarikciStogu()
     QVERIFY(bayi.startsWith(QStringLiteral("Tedarikçi stoğunda var")));
     QVERIFY(!bayi.contains(adet));
     QVERIFY2(temsilci.contains(QLatin1Char(' ') + adet + QLatin1Char(' ')), qPrintable(temsilci));
+}
+
+void TestKatalogArama::aramaDiziniGuncelKalir()
+{
+    // a product added, renamed, given an OEM number and removed later is found as it is now
+    Kriter k;
+    k.plasiyer = true;
+    m_db->calistir(QStringLiteral(
+        "INSERT INTO TB_STOKSABIT (STOK_ID, STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, GRUP_KODU, KOD_1, "
+        "SATIS_FIAT1) VALUES (990001, 'YNİ-7001', 'KAPI KOLU İÇ', 'QX 77.01', 'AKSAN', 'KRS', 'KRS02', 99)"));
+    k.metin = QStringLiteral("qx7701");
+    QCOMPARE(kodlar(ara(k)), QSet<QString>{QStringLiteral("YNİ-7001")});
+    k.metin = QStringLiteral("yni700");
+    QCOMPARE(ara(k).rowCount(), 1);
+    m_db->calistir(QStringLiteral(
+        "UPDATE TB_STOKSABIT SET STOK_ADI = 'KAPI KOLU DIŞ', URETICI_KODU = 'QX 77.02' WHERE STOK_ID = 990001"));
+    k.metin = QStringLiteral("kolu iç");
+    QCOMPARE(ara(k).rowCount(), 0);
+    k.metin = QStringLiteral("kolu dış");
+    QCOMPARE(ara(k).rowCount(), 1);
+    k.metin = QStringLiteral("qx7701");
+    QCOMPARE(ara(k).rowCount(), 0);
+    m_db->calistir(QStringLiteral("INSERT INTO TB_STOKOEM (STOK_ID, OEM_NO) VALUES (990001, '5Z9 837 205')"));
+    k.metin = QStringLiteral("5z9837");
+    QCOMPARE(ara(k).rowCount(), 1);
+    m_db->calistir(QStringLiteral("DELETE FROM TB_STOKOEM WHERE STOK_ID = 990001"));
+    QCOMPARE(ara(k).rowCount(), 0);
+    m_db->calistir(QStringLiteral("DELETE FROM TB_STOKSABIT WHERE STOK_ID = 990001"));
+    k.metin = QStringLiteral("kolu dış");
+    QCOMPARE(ara(k).rowCount(), 0);
+    m_db->calistir(QStringLiteral("INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('integrity-check')"));
 }
 
 QTEST_GUILESS_MAIN(TestKatalogArama)

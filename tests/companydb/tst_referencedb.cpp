@@ -1,0 +1,263 @@
+#include "referansfixture.h"
+
+#include "velmora_version.h"
+
+#include <QDir>
+#include <QFile>
+#include <sqlite3.h>
+
+// Creating, finding and refreshing the reference database, the copies tests use, and the shape of
+// the demo company the client starts with.
+
+namespace {
+
+// A plain SQLite file with one table of its own, written without the data layer.
+void yabanciDosya(const QString &yol)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(yol).constData(), &db);
+    sqlite3_exec(db, "CREATE TABLE notlar (metin TEXT); INSERT INTO notlar VALUES ('kendi verim');", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+}
+
+QVariant tekDeger(const QString &yol, const QString &cumle)
+{
+    db::ConnectionOptions o;
+    o.engine = db::Engine::Sqlite;
+    o.sqlitePath = yol;
+    auto c = db::Connection::create(o);
+    c->open();
+    const db::RowSet rs = c->execute(cumle).first();
+    return rs.isEmpty() ? QVariant() : rs.at(0, 0);
+}
+
+// What the catalogue is made of, in one text (product rows, balances, OEM numbers, vehicles).
+QString katalogOzeti(const QString &yol)
+{
+    return tekDeger(yol,
+                    QStringLiteral(
+                        "SELECT group_concat(x, ';') FROM (SELECT s.STOK_KODU || '|' || s.STOK_ADI || '|' || "
+                        "s.URETICI_KODU || '|' "
+                        "|| s.MARKA || '|' || s.SATIS_FIAT1 || '|' || s.DOV_FIAT || '|' || s.MUADILID || '|' || "
+                        "b.BAKIYE0 || '|' "
+                        "|| b.BAKIYE3 || '|' || ifnull((SELECT group_concat(OEM_NO) FROM TB_STOKOEM o WHERE o.STOK_ID "
+                        "= s.STOK_ID), '') "
+                        "AS x FROM TB_STOKSABIT s JOIN TB_STOKBAKIYE b ON b.STOK_ID = s.STOK_ID ORDER BY s.STOK_ID)"))
+        .toString();
+}
+
+} // namespace
+
+class TestReferenceDb : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void ilkAcilistaOlusturulur();
+    void bosDosyaOlusturulur();
+    void yabanciDosyaReddedilir();
+    void yordamlarYenilenir();
+    void yeniSemaDokunulmaz();
+    void kopyalarBagimsizdir();
+    void basarisizOlusturmaIzBirakmaz();
+    void ayniTohumAyniKatalog();
+    void demoSirketi();
+
+private:
+    QTemporaryDir m_klasor;
+};
+
+void TestReferenceDb::initTestCase()
+{
+    db::Clock::setFixed(ReferansVeritabani::simdi());
+    QVERIFY(m_klasor.isValid());
+}
+
+void TestReferenceDb::ilkAcilistaOlusturulur()
+{
+    const QString yol = m_klasor.filePath(QStringLiteral("ilk/acilis/referans-sirket.db"));
+    QVERIFY(companydb::ensureReferenceDatabase(yol));
+    QVERIFY(QFile::exists(yol));
+    QVERIFY(!QFile::exists(yol + QStringLiteral(".building")));
+    QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
+    // the next start finds it and keeps it
+    tekDeger(yol, QStringLiteral("INSERT INTO TB_ARAMA (KULLID, SONUC) VALUES ('B0009', 1)"));
+    QVERIFY(!companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM TB_ARAMA WHERE KULLID = 'B0009'")).toInt(), 1);
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT")).toInt(), 5000);
+}
+
+void TestReferenceDb::bosDosyaOlusturulur()
+{
+    const QString yol = m_klasor.filePath(QStringLiteral("bos.db"));
+    QFile dosya(yol);
+    QVERIFY(dosya.open(QIODevice::WriteOnly));
+    dosya.close();
+    QVERIFY(companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
+}
+
+void TestReferenceDb::yabanciDosyaReddedilir()
+{
+    const QString yol = m_klasor.filePath(QStringLiteral("yabanci.db"));
+    yabanciDosya(yol);
+    QVERIFY_THROWS_EXCEPTION(db::Error, companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(companydb::schemaVersion(yol), 0);
+    // the file is left as it was
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(yol).constData(), &db);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT metin FROM notlar", -1, &st, nullptr);
+    QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+    QCOMPARE(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
+             QStringLiteral("kendi verim"));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+void TestReferenceDb::yordamlarYenilenir()
+{
+    // a file written by another build of the program: a procedure differs, one of its own was added
+    const QString yol = m_klasor.filePath(QStringLiteral("eski.db"));
+    companydb::copyFreshReferenceDatabase(yol);
+    const QString govde =
+        tekDeger(yol, QStringLiteral("SELECT body FROM sys_procedures WHERE name = 'ap_Marka'")).toString();
+    {
+        db::ConnectionOptions o;
+        o.engine = db::Engine::Sqlite;
+        o.sqlitePath = yol;
+        auto c = db::Connection::create(o);
+        c->open();
+        c->execute(QStringLiteral("UPDATE sys_procedures SET body = 'SELECT 1 AS MARKA' WHERE name = 'ap_Marka'"));
+        c->execute(
+            QStringLiteral("INSERT INTO sys_procedures (name, params, body) VALUES ('ap_Ozel', '', 'SELECT 2 AS X')"));
+        c->execute(QStringLiteral("UPDATE sys_bilgi SET deger = 'eski' WHERE anahtar = 'prosedur_ozeti'"));
+        c->execute(QStringLiteral("INSERT INTO TB_ARAMA (KULLID, SONUC) VALUES ('B0001', 3)"));
+    }
+    QVERIFY(!companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT body FROM sys_procedures WHERE name = 'ap_Marka'")).toString(),
+             govde);
+    QCOMPARE(tekDeger(yol, QStringLiteral("EXEC ap_Marka")).toString(), QStringLiteral("AKSAN"));
+    // what the file holds besides stays: its own procedure and its data
+    QCOMPARE(tekDeger(yol, QStringLiteral("EXEC ap_Ozel")).toInt(), 2);
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM TB_ARAMA WHERE KULLID = 'B0001'")).toInt(), 1);
+}
+
+void TestReferenceDb::yeniSemaDokunulmaz()
+{
+    const QString yol = m_klasor.filePath(QStringLiteral("yeni.db"));
+    companydb::copyFreshReferenceDatabase(yol);
+    tekDeger(yol, QStringLiteral("UPDATE sys_procedures SET body = 'SELECT 9 AS MARKA' WHERE name = 'ap_Marka'"));
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(yol).constData(), &db);
+        sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    QVERIFY(!companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(companydb::schemaVersion(yol), 99);
+    QCOMPARE(tekDeger(yol, QStringLiteral("EXEC ap_Marka")).toInt(), 9);
+}
+
+void TestReferenceDb::kopyalarBagimsizdir()
+{
+    const QString a = m_klasor.filePath(QStringLiteral("a.db"));
+    const QString b = m_klasor.filePath(QStringLiteral("b.db"));
+    companydb::copyFreshReferenceDatabase(a);
+    companydb::copyFreshReferenceDatabase(b);
+    tekDeger(a, QStringLiteral("DELETE FROM tb_sepet"));
+    QCOMPARE(tekDeger(a, QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt(), 0);
+    QVERIFY(tekDeger(b, QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt() > 0);
+    // a copy over a used file is fresh again
+    companydb::copyFreshReferenceDatabase(a);
+    QCOMPARE(tekDeger(a, QStringLiteral("SELECT count(*) FROM tb_sepet")),
+             tekDeger(b, QStringLiteral("SELECT count(*) FROM tb_sepet")));
+}
+
+void TestReferenceDb::basarisizOlusturmaIzBirakmaz()
+{
+    // the place of the file is taken by a folder: nothing half-built is left behind
+    const QString yol = m_klasor.filePath(QStringLiteral("klasor.db"));
+    QVERIFY(QDir().mkpath(yol + QStringLiteral("/icerik")));
+    companydb::CreateOptions kucuk;
+    kucuk.productCount = 200;
+    QVERIFY_THROWS_EXCEPTION(db::Error, companydb::createReferenceDatabase(yol, kucuk));
+    QVERIFY(!QFile::exists(yol + QStringLiteral(".building")));
+    QVERIFY(QFileInfo(yol).isDir());
+}
+
+void TestReferenceDb::ayniTohumAyniKatalog()
+{
+    companydb::CreateOptions secenek;
+    secenek.productCount = 700;
+    secenek.seed = 5;
+    const QString a = m_klasor.filePath(QStringLiteral("t5a.db"));
+    const QString b = m_klasor.filePath(QStringLiteral("t5b.db"));
+    const QString c = m_klasor.filePath(QStringLiteral("t6.db"));
+    companydb::createReferenceDatabase(a, secenek);
+    companydb::createReferenceDatabase(b, secenek);
+    secenek.seed = 6;
+    companydb::createReferenceDatabase(c, secenek);
+    QCOMPARE(tekDeger(a, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT")).toInt(), 700);
+    // every product's code is in the search index
+    QCOMPARE(
+        tekDeger(a, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT s WHERE NOT EXISTS (SELECT 1 FROM TB_STOKARA "
+                                   "WHERE TB_STOKARA MATCH '\"' || s.ARAMA_KOD || '\"' AND rowid = s.STOK_ID)"))
+            .toInt(),
+        0);
+    QCOMPARE(katalogOzeti(a), katalogOzeti(b));
+    QVERIFY(katalogOzeti(a) != katalogOzeti(c));
+}
+
+void TestReferenceDb::demoSirketi()
+{
+    ReferansVeritabani ref;
+    const auto sayi = [&](const char *cumle) { return ref.deger(QLatin1String(cumle)).toInt(); };
+    QCOMPARE(sayi("SELECT count(*) FROM TB_STOKSABIT"), 5000);
+    QCOMPARE(sayi("SELECT count(DISTINCT MARKA) FROM TB_STOKSABIT"), 40);
+    QCOMPARE(sayi("SELECT count(*) FROM TB_TEDARIKCI"), 40);
+    QCOMPARE(sayi("SELECT count(*) FROM TB_CARISABIT"), 30);
+    QCOMPARE(sayi("SELECT count(*) FROM tb_plasiyer"), 6);
+    QCOMPARE(sayi("SELECT count(*) FROM TB_ANAGRUP"), 11);
+    QCOMPARE(sayi("SELECT count(*) FROM TB_ALTGRUP"), 41);
+    QCOMPARE(sayi("SELECT count(*) FROM TB_DEPO"), 4);
+    QCOMPARE(sayi("SELECT count(*) FROM TB_SUBELER"), 3);
+    QCOMPARE(ref.deger(QStringLiteral("SELECT DOVIZ_ADI FROM TB_DOVIZ WHERE DOVIZ_ID = 1")).toString(),
+             QStringLiteral("USD"));
+    QCOMPARE(ref.deger(QStringLiteral("SELECT DOVIZ_ADI FROM TB_DOVIZ WHERE DOVIZ_ID = 2")).toString(),
+             QStringLiteral("EUR"));
+    QVERIFY(sayi("SELECT count(DISTINCT MARKA) FROM TB_ARAC") >= 10);
+    QVERIFY(sayi("SELECT count(*) FROM TB_KAMPANYA WHERE KMP_TIPI = 1") > 20);
+    QVERIFY(sayi("SELECT count(*) FROM TB_KAMPANYA WHERE KMP_TIPI = 2") > 20);
+    QVERIFY(sayi("SELECT count(DISTINCT MUADILID) FROM TB_STOKSABIT WHERE MUADILID > 0") > 500);
+    QVERIFY(sayi("SELECT count(*) FROM tb_tamamlayici_urun") > 20);
+    QVERIFY(sayi("SELECT count(*) FROM TB_STOKOEM") > 5000);
+    QVERIFY(sayi("SELECT count(*) FROM TBLSTOKBIL") > 100);
+    QVERIFY(sayi("SELECT count(*) FROM TB_STOKSABIT WHERE RESIM_ID > 0") > 1000);
+    QCOMPARE(sayi("SELECT count(*) FROM TB_RESIM"), 11);
+    // dealers share an account group, are locked, owe, pay first
+    QCOMPARE(sayi("SELECT count(*) FROM VW_CARI WHERE AYNICARI = 'OZKAN'"), 2);
+    QCOMPARE(sayi("SELECT count(*) FROM VW_CARI WHERE cari_durumu IN ('B', 'C')"), 2);
+    QVERIFY(sayi("SELECT count(*) FROM VW_CARIBAKIYE WHERE BAKIYE_R > 0") > 20);
+    QVERIFY(sayi("SELECT count(*) FROM TB_CARIYETKI") >= 4);
+    // orders in every state, each with its lines, and open baskets
+    QCOMPARE(sayi("SELECT count(DISTINCT onaylanmis) FROM tb_siparis"), 4);
+    QCOMPARE(sayi("SELECT count(*) FROM tb_siparis WHERE kilitli = 'E'"), 2);
+    QCOMPARE(sayi("SELECT count(*) FROM tb_siparis s WHERE NOT EXISTS (SELECT 1 FROM tb_siparisdetay d WHERE "
+                  "d.siparis_no = s.siparis_no)"),
+             0);
+    QCOMPARE(sayi("SELECT count(*) FROM tb_sepet WHERE terminal_no > 1"), 0);
+    QCOMPARE(sayi("SELECT count(DISTINCT cari_kodu) FROM tb_sepet"), 3);
+    QCOMPARE(sayi("SELECT count(*) FROM tb_sepet WHERE sp_onay = 0"), 1);
+    // the search index is sound
+    ref.calistir(QStringLiteral("INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('integrity-check')"));
+    // the settings row names this program's version
+    QCOMPARE(ref.deger(QStringLiteral("SELECT VERSIYON FROM tb_ayarlar")).toString(),
+             QStringLiteral(VELMORA_VERSION_TEXT));
+}
+
+QTEST_GUILESS_MAIN(TestReferenceDb)
+#include "tst_referencedb.moc"
