@@ -1,9 +1,10 @@
-// How long a 100,000-row result takes to reach the screen in a grid, against the time to build
-// the row set the way a database backend does (cell by cell, from the driver's raw values).
-// Budget: (b) putting it into the grid and painting the first screen < 2 x (a) building it.
+// How long a 100,000-row result takes to reach the screen in a grid, against the time to read it
+// from the database (the embedded SQLite backend, a table of 40 text and number columns).
+// Budget: (b) putting it into the grid and painting the first screen < 2 x (a) reading it.
 //
 //   bench_grid [rows] [runs]        (defaults 100000 and 5; run the release build offscreen)
 
+#include "db/connection.h"
 #include "widgets/grid.h"
 #include "widgets/gridcardview.h"
 #include "widgets/gridfooter.h"
@@ -12,9 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 #include <vector>
 
@@ -23,58 +24,31 @@ namespace {
 constexpr int TextColumns = 16;
 constexpr int NumberColumns = 24;
 
-// What the driver hands over for one row: texts as UTF-8 bytes, numbers as doubles.
-struct RawResult
+// A product table of `rows` rows with 16 text and 24 number columns, made inside the database.
+void createTable(db::Connection &connection, int rows)
 {
-    QStringList columns;
-    std::vector<std::string> texts; // rows x TextColumns
-    std::vector<double> numbers;    // rows x NumberColumns
-    int rows = 0;
-};
-
-RawResult makeRaw(int rows)
-{
-    RawResult raw;
-    raw.rows = rows;
-    for (int c = 0; c < TextColumns; ++c)
-        raw.columns << QStringLiteral("TEXT%1").arg(c);
-    for (int c = 0; c < NumberColumns; ++c)
-        raw.columns << QStringLiteral("NUM%1").arg(c);
-    raw.texts.reserve(size_t(rows) * TextColumns);
-    raw.numbers.reserve(size_t(rows) * NumberColumns);
-    static const char *const words[] = {"FREN BALATASI ÖN", "YAĞ FİLTRESİ", "HAVA FİLTRESİ", "DEBRİYAJ SETİ",
-                                        "AMORTİSÖR ARKA",   "BUJİ",         "TRİGER SETİ",   "SU POMPASI"};
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < TextColumns; ++c) {
-            if (c == 0)
-                raw.texts.push_back("STK-" + std::to_string(100000 + r));
-            else if (c == 1)
-                raw.texts.push_back(std::string(words[r % 8]) + " " + std::to_string(r % 977));
-            else if (c == 2)
-                raw.texts.push_back(r % 5 == 0 ? "5YOK" : "1VAR");
-            else
-                raw.texts.push_back("K" + std::to_string((r * 31 + c) % 10007));
-        }
-        for (int c = 0; c < NumberColumns; ++c)
-            raw.numbers.push_back((r % 1000) * 1.25 + c - (c % 7 == 0 ? 100 : 0));
+    QStringList declared, made;
+    for (int c = 0; c < TextColumns; ++c) {
+        declared << QStringLiteral("TEXT%1 TEXT").arg(c);
+        if (c == 0)
+            made << QStringLiteral("'STK-' || (100000 + i)");
+        else if (c == 1)
+            made << QStringLiteral("(CASE i % 4 WHEN 0 THEN 'FREN BALATASI ÖN ' WHEN 1 THEN 'YAĞ FİLTRESİ ' "
+                                   "WHEN 2 THEN 'DEBRİYAJ SETİ ' ELSE 'AMORTİSÖR ARKA ' END) || (i % 977)");
+        else if (c == 2)
+            made << QStringLiteral("CASE WHEN i % 5 = 0 THEN '5YOK' ELSE '1VAR' END");
+        else
+            made << QStringLiteral("'K' || ((i * 31 + %1) % 10007)").arg(c);
     }
-    return raw;
-}
-
-// Cell by cell, as a backend fills a row set from its driver.
-db::RowSet buildRowSet(const RawResult &raw)
-{
-    db::RowSet rows(raw.columns);
-    rows.reserveRows(raw.rows);
-    for (int r = 0; r < raw.rows; ++r) {
-        for (int c = 0; c < TextColumns; ++c) {
-            const std::string &t = raw.texts[size_t(r) * TextColumns + size_t(c)];
-            rows.appendCell(QString::fromUtf8(t.data(), qsizetype(t.size())));
-        }
-        for (int c = 0; c < NumberColumns; ++c)
-            rows.appendCell(raw.numbers[size_t(r) * NumberColumns + size_t(c)]);
+    for (int c = 0; c < NumberColumns; ++c) {
+        declared << QStringLiteral("NUM%1 REAL").arg(c);
+        made << QStringLiteral("(i % 1000) * 1.25 + %1").arg(c % 7 == 0 ? c - 100 : c);
     }
-    return rows;
+    connection.execute(QStringLiteral("CREATE TABLE URUN (%1)").arg(declared.join(QStringLiteral(", "))));
+    connection.execute(QStringLiteral("WITH RECURSIVE N(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM N WHERE i < %1) "
+                                      "INSERT INTO URUN SELECT %2 FROM N")
+                           .arg(rows - 1)
+                           .arg(made.join(QStringLiteral(", "))));
 }
 
 QList<GridColumn> columns()
@@ -131,7 +105,19 @@ int main(int argc, char **argv)
     std::printf("warning: a debug build; figures are only meaningful from the release preset\n");
 #endif
 
-    const RawResult raw = makeRaw(rowCount);
+    QTemporaryDir folder;
+    db::ConnectionOptions options;
+    options.sqlitePath = folder.filePath(QStringLiteral("bench.db"));
+    {
+        // An empty file is an empty SQLite database; the backend opens only existing files.
+        QFile file(options.sqlitePath);
+        if (!file.open(QIODevice::WriteOnly))
+            return 2;
+    }
+    auto connection = db::Connection::create(options);
+    connection->open();
+    createTable(*connection, rowCount);
+    const QString select = QStringLiteral("SELECT * FROM URUN");
 
     // The page exists before the search runs: the grid, its columns, styles and a footer.
     Grid grid;
@@ -146,6 +132,8 @@ int main(int argc, char **argv)
             return GridCellColours{QColor(121, 255, 121), Qt::black};
         return GridCellColours{QColor(255, 91, 91), Qt::white};
     });
+    grid.setHeaderHeight(35);
+    grid.setGridLineColor(QColor(235, 235, 235));
     grid.addFooter(
         {QStringLiteral("NUM1"), GridFooterItem::Kind::Sum, QStringLiteral("#,###.##"), QStringLiteral("Toplam")});
     grid.resize(1600, 900);
@@ -161,7 +149,7 @@ int main(int argc, char **argv)
 
         QElapsedTimer timer;
         timer.start();
-        auto rows = std::make_shared<const db::RowSet>(buildRowSet(raw));
+        auto rows = std::make_shared<const db::RowSet>(connection->execute(select, {}, 600).first());
         build.push_back(double(timer.nsecsElapsed()) / 1e6);
         const long built = residentKiB();
 
@@ -181,6 +169,11 @@ int main(int argc, char **argv)
         rows.reset();
     }
 
+    // VELMORA_BENCH_SHOT=prefix saves the first screen of both views as pictures, to look at.
+    const QString shot = qEnvironmentVariable("VELMORA_BENCH_SHOT");
+    if (!shot.isEmpty())
+        grid.grab().save(shot + QStringLiteral("-table.png"));
+
     // Not part of the budget, but what a user does next with a large result.
     QElapsedTimer timer;
     timer.start();
@@ -195,13 +188,16 @@ int main(int argc, char **argv)
     grid.setViewMode(Grid::ViewMode::Cards);
     grid.cardView()->viewport()->repaint();
     const double cards = double(timer.nsecsElapsed()) / 1e6;
+    if (!shot.isEmpty())
+        grid.grab().save(shot + QStringLiteral("-cards.png"));
 
     const Stats a = stats(build), b = stats(show);
     std::printf("rows %d, columns %d, runs %d\n", rowCount, TextColumns + NumberColumns, runs);
-    std::printf("(a) build the row set         min %8.1f  median %8.1f  max %8.1f ms\n", a.min, a.median, a.max);
-    std::printf("(b) into the grid, 1st screen min %8.1f  median %8.1f  max %8.1f ms\n", b.min, b.median, b.max);
+    std::printf("(a) read it from the database     min %8.1f  median %8.1f  max %8.1f ms\n", a.min, a.median, a.max);
+    std::printf("(b) into the grid, 1st screen     min %8.1f  median %8.1f  max %8.1f ms\n", b.min, b.median, b.max);
     std::printf("ratio b/a (medians) %.3f   (budget < 2)\n", b.median / a.median);
-    std::printf("memory: row set %ld KiB, added by the grid %ld KiB (first run, resident)\n", rowSetKiB, modelKiB);
+    std::printf("memory: row set (read) %ld KiB, added by the grid %ld KiB (first run, resident)\n", rowSetKiB,
+                modelKiB);
     std::printf("footer: %s\n", qPrintable(grid.footerText(QStringLiteral("grdNum1"))));
     std::printf("sort by a text column %.1f ms, by a number column %.1f ms; card view %.1f ms\n", sortText, sortNumber,
                 cards);

@@ -137,7 +137,11 @@ void GridFooter::paintEvent(QPaintEvent *)
         painter.drawRect(cell.adjusted(1, 1, -2, -2));
         painter.setPen(palette().color(QPalette::WindowText));
         const Qt::Alignment horizontal = m_model->column(column).alignment & Qt::AlignHorizontal_Mask;
-        painter.drawText(cell.adjusted(4, 0, -4, 0), int((horizontal ? horizontal : Qt::AlignRight) | Qt::AlignVCenter),
-                         text(column));
+        // A narrow column shows the figure without its label rather than a cut figure.
+        const QRect area = cell.adjusted(4, 0, -4, 0);
+        QString shown = text(column);
+        if (painter.fontMetrics().horizontalAdvance(shown) > area.width())
+            shown = gridformat::displayText(value(column), m_items.at(itemOfColumn(column)).format);
+        painter.drawText(area, int((horizontal ? horizontal : Qt::AlignRight) | Qt::AlignVCenter), shown);
     }
 }

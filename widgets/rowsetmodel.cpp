@@ -340,7 +340,8 @@ QVariant RowSetModel::headerData(int section, Qt::Orientation orientation, int r
     case Qt::DecorationRole:
         return c.headerIcon.isNull() ? QVariant() : QVariant(c.headerIcon);
     case Qt::TextAlignmentRole:
-        return int(c.headerAlignment);
+        // Long captions wrap inside a tall header ("KDV DAHİL NET MALİYET" over a narrow column).
+        return int(c.headerAlignment) | Qt::TextWordWrap;
     case Qt::ToolTipRole:
         return c.alternateCaption.isEmpty() ? QVariant() : QVariant(c.alternateCaption);
     case Qt::FontRole: {

@@ -619,8 +619,10 @@ void TestGrid::columnsAddedAtRunTime()
     QCOMPARE(grid.columnNames().size(), 8);
     QCOMPARE(grid.columnWidth(s("grdPrimViewCARI_ISIM")), 250);
     const int tutar = grid.model()->columnIndex(s("grdPrimViewTUTAR"));
-    QCOMPARE(Qt::Alignment(grid.model()->headerData(tutar, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
+    const int headerFlags = grid.model()->headerData(tutar, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+    QCOMPARE(Qt::Alignment(headerFlags) & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask),
              Qt::Alignment(Qt::AlignCenter));
+    QVERIFY(headerFlags & Qt::TextWordWrap);
     QCOMPARE(grid.model()->index(1, tutar).data().toString(), s("2.000,00"));
     QCOMPARE(grid.footerText(s("grdPrimViewTUTAR")), s("Toplam: 6.000"));
     QCOMPARE(grid.footerText(s("grdPrimViewPRIM")), s("Toplam: 63"));
