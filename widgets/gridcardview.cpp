@@ -145,6 +145,8 @@ QPixmap GridCardView::picture(int record) const
         pixmap = value.value<QPixmap>();
     else if (value.typeId() == QMetaType::QImage)
         pixmap = QPixmap::fromImage(value.value<QImage>());
+    else if (m_model->column(m_pictureColumn).kind == GridColumn::Kind::Icon)
+        pixmap = m_model->column(m_pictureColumn).icons.value(value.toString()).pixmap(64, 64);
     m_pictures.insert(record, new QPixmap(pixmap));
     return pixmap;
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -169,6 +170,7 @@ private Q_SLOTS:
     void copyOfTheFocusedCell();
     void copyKeyCopiesTheRawValue();
     void cardViewKeepsTheCurrentRow();
+    void cardPicturesFromStoredImages();
     void columnWidthsSaveAndRestore();
     void checkBoxColumnWritesBack();
     void sortingKeepsRecordsForCallbacks();
@@ -691,6 +693,9 @@ void TestGrid::cardViewKeepsTheCurrentRow()
     QCOMPARE(grid.cardView()->currentIndex().row(), 2);
     QVERIFY(!grid.cardView()->visualRect(grid.cardView()->currentIndex()).isEmpty());
     QVERIFY(!grid.grab().isNull());
+    // The card's picture comes from the picture column's icon for the code ("1" has one, "0" none).
+    QVERIFY(!grid.cardView()->picture(0).isNull());
+    QVERIFY(grid.cardView()->picture(1).isNull());
 
     // Moving in the cards moves the grid's row; back in the table the row is kept.
     QTest::keyClick(grid.cardView(), Qt::Key_Right);
@@ -707,6 +712,44 @@ void TestGrid::cardViewKeepsTheCurrentRow()
     QVERIFY(!grid.footer()->isVisible());
     grid.setViewMode(Grid::ViewMode::Table);
     QVERIFY(grid.footer()->isVisible());
+}
+
+void TestGrid::cardPicturesFromStoredImages()
+{
+    // The catalogue view: the column holds the product's picture itself.
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    db::RowSet rows({s("STOK_KODU"), s("STOK_IMG")});
+    rows.appendCell(s("A1"));
+    rows.appendCell(png);
+    rows.appendCell(s("A2"));
+    rows.appendCell(QVariant());
+    Grid grid;
+    GridColumn picture = gridColumn(s("grdAramaViewResim"), s("STOK_IMG"), {}, 200);
+    picture.kind = GridColumn::Kind::Picture;
+    grid.setColumns({picture, gridColumn(s("grdAramaViewstokkodu"), s("stok_kodu"), s("STOK KODU"), 110)});
+    grid.setCardPictureColumn(s("grdAramaViewResim"));
+    grid.setRowSet(std::move(rows));
+    QCOMPARE(grid.cardView()->picture(0).size(), QSize(40, 20));
+    QVERIFY(grid.cardView()->picture(1).isNull());
+    QCOMPARE(grid.cardView()->shownColumns(), QList<int>{1});
+    // The table draws it too, scaled into the cell.
+    grid.setRowHeight(60);
+    grid.resize(500, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const QRect rect = grid.tableView()->visualRect(grid.model()->index(0, 0));
+    QCOMPARE(grid.tableView()->viewport()->grab().toImage().pixelColor(rect.center()), QColor(Qt::darkCyan));
+    // Copying the picture cell copies no bytes.
+    grid.setCurrentRecord(0);
+    grid.setFocusedColumn(s("grdAramaViewResim"));
+    QCOMPARE(grid.copyFocusedCell(), QString());
+    grid.setViewMode(Grid::ViewMode::Cards);
+    QVERIFY(!grid.grab().isNull());
 }
 
 void TestGrid::columnWidthsSaveAndRestore()
