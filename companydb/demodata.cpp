@@ -519,7 +519,7 @@ void Yazici::ayarlar()
         'W', 'E', 'H', 'H', 'E', 50, 0,
         18, 100, 'H', 3, 0, 0, 'Katalog',
         12640511, 14737632, 'E', 'H', 'E', 'H', '0', 0, ?9,
-        150, 500, 100))");
+        150, 200, 100))");
     s.bind(1, u("TEVRA OTO B2B Sipariş"))
         .bind(2, u("TEVRA OTO - Destek hattı 0850 000 00 00"))
         .bind(3, QStringLiteral(VELMORA_VERSION_TEXT))
@@ -698,9 +698,9 @@ void Yazici::urunleriYaz()
         STOK_ID, STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, GRUP_KODU, KOD_1, KOD_2, ACIKLAMA, ACIKLAMA1, ACIKLAMA2,
         OLCU_BR1, BR1_PAYDA, BR2_PAYDA, SATIS_FIAT1, DOVIZ_ID, DOV_FIAT, ALIS_FIAT1, KDV_ORANI, MUADILID,
         ONCEKI_KOD, RAF_KODU, KRITIK_MIKTAR, TEDARIK_DURUMU, TEDARIKCI_STOK, ISKONTO_KISIT, UYARI, YENI, WEB_GOSTER,
-        RESIM_ID, STOKPUAN, STOKPUANDEGER, RENK1, RENK2, ARAMA_KOD, ARAMA_METIN)
+        RESIM_ID, STOKPUAN, STOKPUANDEGER, RENK1, RENK2, ARAC_MARKA, ARAMA_KOD, ARAMA_METIN)
       VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, 20, ?19,
-        ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, ?32, ?33,
+        ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, ?32, ?33, ?35,
         replace(replace(replace(trfold(?2), ' ', ''), '.', ''), '-', ''),
         replace(replace(replace(trfold(?2 || '|' || ?4 || '|' || ?34 || '|' || ?3), ' ', ''), '.', ''), '-', ''))
     )");
@@ -798,6 +798,8 @@ void Yazici::urunleriYaz()
                                     .arg(m_zar.arasi(1, 40), 2, 10, QLatin1Char('0'))
                                     .arg(m_zar.arasi(1, 6));
 
+            // the makes of the vehicles it fits, as the lists show them (both models are of one make)
+            const QString aracMarkasi = u(md.marka);
             QStringList oemler;
             const int oemSayisi = 1 + int(karistir(quint64(parcaNo)) % 2);
             for (int k = 0; k < oemSayisi; ++k) {
@@ -839,6 +841,7 @@ void Yazici::urunleriYaz()
                 .bind(32, renk <= 2 ? 1 : 0)
                 .bind(33, renk == 3 ? 1 : 0)
                 .bind(34, oemler.join(QLatin1Char('|')))
+                .bind(35, aracMarkasi)
                 .run();
             bakiye.bind(1, id)
                 .bind(2, b0)

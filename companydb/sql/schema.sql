@@ -25,6 +25,9 @@ CREATE TABLE sys_bilgi (
 
 -- ---------------------------------------------------------------------------------------------
 -- Settings
+-- (Codes and flags that statements compare are COLLATE TR, as the server compares texts; the
+-- category codes, the discount tables' keys and the search columns are byte-compared on purpose:
+-- they are only matched with stored values and carry the catalogue's range scans.)
 
 CREATE TABLE tb_ayarlar (
   AYAR_ID INTEGER PRIMARY KEY,
@@ -53,7 +56,7 @@ CREATE TABLE tb_ayarlar (
   SUBE_KODU TEXT, DEPO_KODU INTEGER, SUBE_ADI TEXT,
   -- the database's own: cargo fee added to an order sent with cargo, the search result cap
   KARGO_UCRETI REAL NOT NULL DEFAULT 0,
-  ARAMA_SINIR INTEGER NOT NULL DEFAULT 500,
+  ARAMA_SINIR INTEGER NOT NULL DEFAULT 200,
   KATALOG_SINIR INTEGER NOT NULL DEFAULT 100
 );
 
@@ -216,6 +219,9 @@ CREATE TABLE TB_ARAC (
 -- The product master. STOK_ID is the rowid the search index points at. ARAMA_KOD is the stock code
 -- folded and without spaces, dots and dashes (for searches shorter than a trigram); ARAMA_METIN is
 -- what the search index holds for the product (search.sql), kept so that its entry can be replaced.
+-- NOT_VAR, TAMAMLAYICI_VAR and ARAC_MARKA repeat what TBLSTOKBIL, tb_tamamlayici_urundetay and
+-- TB_STOKARAC say about the product, kept by triggers (search.sql), so that a list row reads them
+-- without three lookups.
 CREATE TABLE TB_STOKSABIT (
   STOK_ID INTEGER PRIMARY KEY,
   STOK_KODU TEXT NOT NULL COLLATE TR,
@@ -252,7 +258,10 @@ CREATE TABLE TB_STOKSABIT (
   RENK1 INTEGER NOT NULL DEFAULT 0,
   RENK2 INTEGER NOT NULL DEFAULT 0,
   ARAMA_KOD TEXT NOT NULL DEFAULT '',
-  ARAMA_METIN TEXT NOT NULL DEFAULT ''
+  ARAMA_METIN TEXT NOT NULL DEFAULT '',
+  NOT_VAR INTEGER NOT NULL DEFAULT 0,
+  TAMAMLAYICI_VAR INTEGER NOT NULL DEFAULT 0,
+  ARAC_MARKA TEXT NOT NULL DEFAULT '' COLLATE TR
 );
 
 -- Balances of the four warehouses (0 is the main one) and the period's movements.
@@ -358,7 +367,7 @@ CREATE TABLE tb_sepet (
   cari_kodu TEXT NOT NULL COLLATE TR,
   stok_kodu TEXT NOT NULL COLLATE TR,
   miktar REAL NOT NULL DEFAULT 0,
-  plasiyermi TEXT DEFAULT 'H',
+  plasiyermi TEXT DEFAULT 'H' COLLATE TR,
   plasiyer_kodu TEXT DEFAULT '' COLLATE TR,
   terminal_no INTEGER DEFAULT 0,
   cep_isk REAL DEFAULT 0,
@@ -389,11 +398,11 @@ CREATE TABLE tb_siparis (
   cari_kodu TEXT NOT NULL COLLATE TR,
   kayit_carikodu TEXT COLLATE TR,
   tarih DATETIME NOT NULL DEFAULT (getdate()),
-  plasiyermi TEXT DEFAULT 'H',
+  plasiyermi TEXT DEFAULT 'H' COLLATE TR,
   plasiyer_kodu TEXT DEFAULT '' COLLATE TR,
   gonderen_id TEXT DEFAULT '' COLLATE TR,
   terminal_no INTEGER DEFAULT 0,
-  muhasebe_onay TEXT DEFAULT 'H',
+  muhasebe_onay TEXT DEFAULT 'H' COLLATE TR,
   kosul_kodu TEXT DEFAULT '' COLLATE TR,
   ISNAKLIYE BIT DEFAULT 0,
   NAKLIYE_TUTAR REAL DEFAULT 0,
@@ -407,16 +416,16 @@ CREATE TABLE tb_siparis (
   genel_isk1o REAL DEFAULT 0, genel_isk2o REAL DEFAULT 0, genel_isk3o REAL DEFAULT 0,
   SUBE_KODU TEXT DEFAULT '',
   DEPO_KODU INTEGER DEFAULT 0,
-  SEVKTIPI TEXT DEFAULT '',
+  SEVKTIPI TEXT DEFAULT '' COLLATE TR,
   SEVKFIRMA TEXT DEFAULT '' COLLATE TR,
-  onaylanmis TEXT DEFAULT 'H',     -- 'H' waiting, 'E' transferred, 'S' cancelled, 'X' transfer failed
+  onaylanmis TEXT DEFAULT 'H' COLLATE TR,     -- 'H' waiting, 'E' transferred, 'S' cancelled, 'X' transfer failed
   onaylayan TEXT DEFAULT '',
   onay_tarih DATETIME,
   siparis_yanit TEXT DEFAULT '',
   aktaran TEXT DEFAULT '',
-  entegre TEXT DEFAULT 'H',
+  entegre TEXT DEFAULT 'H' COLLATE TR,
   entegre_no TEXT DEFAULT '',
-  kilitli TEXT DEFAULT 'H',
+  kilitli TEXT DEFAULT 'H' COLLATE TR,
   kilit_sifre TEXT DEFAULT '',
   kilit_aciklama TEXT DEFAULT '',
   kilit_kullanici TEXT DEFAULT '',

@@ -69,6 +69,7 @@ private:
     QSet<QString> kodlar(const db::RowSet &rs);
 
     std::unique_ptr<ReferansVeritabani> m_db;
+    int m_sinir = 0;
 };
 
 db::RowSet TestKatalogArama::ara(const Kriter &k, const QString &yordam)
@@ -95,6 +96,9 @@ QSet<QString> TestKatalogArama::kodlar(const db::RowSet &rs)
 void TestKatalogArama::initTestCase()
 {
     m_db = std::make_unique<ReferansVeritabani>();
+    // whole answers, to compare them with the tables (the cap has a case of its own)
+    m_sinir = m_db->deger(QStringLiteral("SELECT ARAMA_SINIR FROM tb_ayarlar")).toInt();
+    m_db->calistir(QStringLiteral("UPDATE tb_ayarlar SET ARAMA_SINIR = 100000"));
 }
 
 void TestKatalogArama::parcaNumarasiParcasiBulunur_data()
@@ -219,7 +223,7 @@ void TestKatalogArama::tedarikciyeGore()
                                                 "AND WEB_GOSTER = 'E'"))
                          .toInt();
     QVERIFY(adet > 0);
-    QCOMPARE(rs.rowCount(), qMin(adet, 500));
+    QCOMPARE(rs.rowCount(), adet);
     for (int i = 0; i < rs.rowCount(); ++i)
         QCOMPARE(rs.text(i, QStringLiteral("Marka")), QStringLiteral("ZİRVE"));
 }
@@ -233,7 +237,7 @@ void TestKatalogArama::kategoriCiftineGore()
                                                 "KOD_1 = 'FRN02' AND WEB_GOSTER = 'E'"))
                          .toInt();
     QVERIFY(adet > 0);
-    QCOMPARE(rs.rowCount(), qMin(adet, 500));
+    QCOMPARE(rs.rowCount(), adet);
     for (const QString &kod : kodlar(rs))
         QCOMPARE(m_db->deger(QStringLiteral("SELECT KOD_1 FROM TB_STOKSABIT WHERE STOK_KODU = :K"),
                              {metin(QStringLiteral("K"), kod)})
@@ -245,7 +249,7 @@ void TestKatalogArama::kategoriCiftineGore()
     const int anaAdet =
         m_db->deger(QStringLiteral("SELECT count(*) FROM TB_STOKSABIT WHERE GRUP_KODU = 'SGT' AND WEB_GOSTER = 'E'"))
             .toInt();
-    QCOMPARE(ana.rowCount(), qMin(anaAdet, 500));
+    QCOMPARE(ana.rowCount(), anaAdet);
 }
 
 void TestKatalogArama::aracMarkaVeModeleGore()
@@ -260,14 +264,14 @@ void TestKatalogArama::aracMarkaVeModeleGore()
                                    "a.MARKA = 'RENAULT' AND a.MODEL = 'CLIO IV' AND s.WEB_GOSTER = 'E'"))
             .toInt();
     QVERIFY(adet > 0);
-    QCOMPARE(model.rowCount(), qMin(adet, 500));
+    QCOMPARE(model.rowCount(), adet);
     for (int i = 0; i < model.rowCount(); ++i)
         QVERIFY(model.text(i, QStringLiteral("arac_marka")).contains(QStringLiteral("RENAULT")));
     // the make alone: more rows, each fitting a RENAULT
     k.aracModel.clear();
     const db::RowSet marka = ara(k);
     QVERIFY(marka.rowCount() > model.rowCount());
-    QVERIFY(kodlar(marka).contains(kodlar(model)) || marka.rowCount() == 500);
+    QVERIFY(kodlar(marka).contains(kodlar(model)));
 }
 
 void TestKatalogArama::stokDurumunaGore_data()
@@ -321,7 +325,7 @@ void TestKatalogArama::kampanyaliVeYeniUrunler()
     const db::RowSet yeni = ara(k);
     const int yeniAdet =
         m_db->deger(QStringLiteral("SELECT count(*) FROM TB_STOKSABIT WHERE YENI = 'E' AND WEB_GOSTER = 'E'")).toInt();
-    QCOMPARE(yeni.rowCount(), qMin(yeniAdet, 500));
+    QCOMPARE(yeni.rowCount(), yeniAdet);
 }
 
 void TestKatalogArama::muadilGrubu()
@@ -400,14 +404,17 @@ void TestKatalogArama::kriterlerBirlikteDaraltir()
 
 void TestKatalogArama::sonucSiniriVeSira()
 {
-    // a fragment found in thousands of codes stops at the cap of the settings row, in code order
+    // a fragment found in thousands of codes stops at the cap of the settings row (200 in the demo),
+    // in code order
+    QCOMPARE(m_sinir, 200);
+    m_db->calistir(QStringLiteral("UPDATE tb_ayarlar SET ARAMA_SINIR = :S"), {tam(QStringLiteral("S"), m_sinir)});
     const db::RowSet rs = ara(kriter(QStringLiteral("000")));
-    QCOMPARE(rs.rowCount(), m_db->deger(QStringLiteral("SELECT ARAMA_SINIR FROM tb_ayarlar")).toInt());
+    QCOMPARE(rs.rowCount(), m_sinir);
     for (int i = 1; i < rs.rowCount(); ++i)
         QVERIFY(rs.text(i - 1, QStringLiteral("stok_kodu")) < rs.text(i, QStringLiteral("stok_kodu")));
     m_db->calistir(QStringLiteral("UPDATE tb_ayarlar SET ARAMA_SINIR = 25"));
     QCOMPARE(ara(kriter(QStringLiteral("000"))).rowCount(), 25);
-    m_db->calistir(QStringLiteral("UPDATE tb_ayarlar SET ARAMA_SINIR = 500"));
+    m_db->calistir(QStringLiteral("UPDATE tb_ayarlar SET ARAMA_SINIR = 100000"));
 }
 
 void TestKatalogArama::fiyatlarMusterininkidir()
@@ -591,6 +598,31 @@ void TestKatalogArama::aramaDiziniGuncelKalir()
     QCOMPARE(ara(k).rowCount(), 1);
     k.metin = QStringLiteral("qx7701");
     QCOMPARE(ara(k).rowCount(), 0);
+    // its note, complementary group and vehicles show in the row as they are added and taken away
+    k.metin = QStringLiteral("yni-7001");
+    QCOMPARE(ara(k).integer(0, QStringLiteral("STOKNOT")), 0);
+    QCOMPARE(ara(k).integer(0, QStringLiteral("tamamlayici")), 0);
+    QCOMPARE(ara(k).text(0, QStringLiteral("arac_marka")), QString());
+    m_db->calistir(
+        QStringLiteral("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES ('YNİ-7001', 'Sol ve sağ aynıdır.')"));
+    m_db->calistir(
+        QStringLiteral("INSERT INTO tb_tamamlayici_urundetay (tamamlayici_id, stok_kodu) VALUES (1, 'yni-7001')"));
+    m_db->calistir(QStringLiteral("INSERT INTO TB_STOKARAC (STOK_ID, ARAC_ID) SELECT 990001, ARAC_ID FROM TB_ARAC "
+                                  "WHERE MARKA IN ('FIAT', 'FORD') AND MODEL IN ('DOBLO', 'FOCUS III')"));
+    const db::RowSet isaretli = ara(k);
+    QCOMPARE(isaretli.integer(0, QStringLiteral("STOKNOT")), 1);
+    QCOMPARE(isaretli.integer(0, QStringLiteral("tamamlayici")), 1);
+    QCOMPARE(isaretli.text(0, QStringLiteral("arac_marka")), QStringLiteral("FIAT, FORD"));
+    m_db->calistir(QStringLiteral("DELETE FROM TBLSTOKBIL WHERE STOK_KODU = 'YNİ-7001'"));
+    m_db->calistir(QStringLiteral("DELETE FROM tb_tamamlayici_urundetay WHERE stok_kodu = 'YNİ-7001'"));
+    m_db->calistir(
+        QStringLiteral("DELETE FROM TB_STOKARAC WHERE STOK_ID = 990001 AND ARAC_ID IN (SELECT ARAC_ID FROM TB_ARAC "
+                       "WHERE MARKA = 'FORD')"));
+    const db::RowSet sade = ara(k);
+    QCOMPARE(sade.integer(0, QStringLiteral("STOKNOT")), 0);
+    QCOMPARE(sade.integer(0, QStringLiteral("tamamlayici")), 0);
+    QCOMPARE(sade.text(0, QStringLiteral("arac_marka")), QStringLiteral("FIAT"));
+
     m_db->calistir(QStringLiteral("INSERT INTO TB_STOKOEM (STOK_ID, OEM_NO) VALUES (990001, '5Z9 837 205')"));
     k.metin = QStringLiteral("5z9837");
     QCOMPARE(ara(k).rowCount(), 1);

@@ -33,7 +33,7 @@ SET @CARI = ifnull((SELECT cari_kod FROM TB_CARISABIT WHERE cari_kod = @CARIKOD)
 SET @BUGUN = date(getdate());
 SET @BUYIL = strftime('%Y', getdate()) || '-01-01';
 SET @GECENYIL = (CAST(strftime('%Y', getdate()) AS INTEGER) - 1) || '-01-01';
-SET @SINIR = ifnull((SELECT ARAMA_SINIR FROM tb_ayarlar ORDER BY AYAR_ID LIMIT 1), 500);
+SET @SINIR = ifnull((SELECT ARAMA_SINIR FROM tb_ayarlar ORDER BY AYAR_ID LIMIT 1), 200);
 SET @SUREC = (CASE WHEN @FTS <> '' THEN 1 WHEN @Q <> '' THEN 2 WHEN @T <> '' THEN 3 WHEN @MU <> 0 THEN 4
                    WHEN @M <> '' THEN 5 WHEN @AM <> '' THEN 6 WHEN @ALT1 <> '' THEN 7 WHEN @ALT2 <> '' THEN 8
                    WHEN @ANA <> '' THEN 9 WHEN @KM <> 0 THEN 10 WHEN @YN <> 0 THEN 11 ELSE 12 END);
