@@ -1,4 +1,5 @@
 #include "app/core/settings.h"
+#include "companydb/demologins.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/tempprogramdir.h"
 #include "tools/kurulum/kurulum.h"
@@ -92,6 +93,9 @@ void TestKurulum::demo()
     QCOMPARE(props.terminalNo(), 1);
     QCOMPARE(props.girisModu(), mode);
     QVERIFY(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{16}$")).match(KodCoz(props.ProgramKey())).hasMatch());
+    // The demo company's initial password forces a password change.
+    QVERIFY(props.isInitialPassword(QString::fromUtf8(companydb::demo::IlkParola)));
+    QVERIFY(!props.isInitialPassword(QString::fromUtf8(companydb::demo::Parola)));
 }
 
 void TestKurulum::odbcInstallation()

@@ -1,11 +1,14 @@
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
+#include "companydb/referencedb.h"
 #include "db/error.h"
 #include "db/query.h"
 #include "platform/crypto.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/tempprogramdir.h"
+
+#include "velmora_version.h"
 
 #include <QtTest>
 
@@ -89,6 +92,7 @@ private Q_SLOTS:
     void rowBannerRepetitions();
     void rowMissingColumn();
     void loadRow();
+    void loadReferenceRow();
 
 private:
     QString dir() const { return m_dir->path(); }
@@ -909,6 +913,35 @@ void TestSettings::loadRow()
     QVERIFY(!w->YuruyenYazi);
     QVERIFY(!w->Renk1.has_value());
     QCOMPARE(w->PosResmi, std::optional<QByteArray>(QByteArray("\x89PNG-resim")));
+}
+
+void TestSettings::loadReferenceRow()
+{
+    // The reference company database has every column the copy reads.
+    db::ConnectionOptions options;
+    options.engine = db::Engine::Sqlite;
+    options.sqlitePath = m_dir->filePath(QStringLiteral("referans.db"));
+    companydb::copyFreshReferenceDatabase(options.sqlitePath);
+    const std::unique_ptr<db::Connection> connection = db::Connection::create(options);
+    connection->open();
+    TProperties p(dir());
+    TAyar a;
+    const std::optional<AnaPencereAyarlari> w = AyarlariYukle(*connection, p, a);
+    QVERIFY(w.has_value());
+    QCOMPARE(p.Company, QStringLiteral("TEVRA OTO B2B Sipariş"));
+    QCOMPARE(p.KargoLimitTutar, 1500.0);
+    QVERIFY(p.KargoLimitAktif);
+    QVERIFY(p.MuadilGelsin);
+    QCOMPARE(a.Versiyon, QStringLiteral(VELMORA_VERSION_TEXT));
+    QCOMPARE(a.BannerSure, 18);
+    QCOMPARE(a.BannerLeftTekrar, 100);
+    QVERIFY(a.SeriOtomatik);
+    QVERIFY(!a.MuhasebeOnay);
+    QVERIFY(w->MusteriIsim);
+    QVERIFY(w->FiyatSekmesi);
+    QVERIFY(!w->UstBanner);
+    QCOMPARE(w->Renk1, std::optional<quint32>(12640511));
+    QVERIFY(!w->PosResmi.has_value());
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

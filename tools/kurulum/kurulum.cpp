@@ -2,6 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/core/settingsini.h"
+#include "companydb/demologins.h"
 #include "platform/crypto.h"
 
 #include <QCommandLineParser>
@@ -245,6 +246,9 @@ int run(const QStringList &arguments, const QString &defaultFolder, QTextStream 
             given.mode = QStringLiteral("bayi");
         if (!given.terminal)
             given.terminal = QStringLiteral("1");
+        // The demo company has a dealer who logs in with the initial password.
+        if (!given.initialPassword)
+            given.initialPassword = QString::fromUtf8(companydb::demo::IlkParola);
     }
 
     // The folder and what is already there.
