@@ -24,3 +24,9 @@ private:
 };
 
 void setModalRunner(ModalRunner runner); // an empty runner restores exec()
+
+// Called around every modal window that runModal() opens, whichever runner shows it: begin before
+// the window opens, end after it closed (also when it ends with an exception). The main window
+// dims the screen behind modal windows with these. Empty hooks (the default) do nothing.
+using ModalHook = std::function<void(QDialog &)>;
+void setModalHooks(ModalHook begin, ModalHook end);

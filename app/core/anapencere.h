@@ -3,6 +3,7 @@
 #include <QString>
 
 class QWidget;
+struct Altsistemler;
 
 // What the subsystems' pages and windows may ask of the main window frame. The frame
 // (TfrmListeMain) implements it and hands itself to the context; pages and windows never include
@@ -35,4 +36,8 @@ public:
 
     // Ends the program without the exit question (clears OturumAcik and closes the main window).
     virtual void programiKapat() = 0;
+
+    // The services of the subsystems (altsistemler.h): how the frame and the pages reach what
+    // another subsystem offers (the search, the basket, the customer choice...).
+    virtual Altsistemler &altsistemler() = 0;
 };

@@ -1,7 +1,9 @@
 #include "app/shell/entry.h"
 
 #include "app/core/context.h"
+#include "app/shell/altsistemler.h"
 #include "app/shell/listemain.h"
+#include "app/shell/uygulama.h"
 #include "platform/format.h"
 #include "platform/singleinstance.h"
 #include "widgets/messages.h"
@@ -76,6 +78,7 @@ int run(QApplication &app, const StartOptions &options)
 
     AppContext context(options.programDir);
     TfrmListeMain mainWindow(context);
+    altsistemleriKur(mainWindow, context);
     QObject::connect(&instance, &SingleInstance::oneGelIstendi, &mainWindow, &TfrmListeMain::oneGel);
     mainWindow.show();
     return QApplication::exec();
@@ -85,7 +88,8 @@ int run(QApplication &app, const StartOptions &options)
 
 int velmoraMain(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    using shell::Uygulama;
+    Uygulama app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setOrganizationName(QStringLiteral("velmora"));
     return shell::run(app, shell::startOptions(QApplication::arguments(), QProcessEnvironment::systemEnvironment()));

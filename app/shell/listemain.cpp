@@ -1,14 +1,357 @@
 #include "app/shell/listemain.h"
 
+#include "app/core/calismasayfasi.h"
 #include "app/core/context.h"
+#include "app/core/settings.h"
+#include "app/core/user.h"
+#include "app/shell/faretekerlegi.h"
+#include "app/shell/uygulama.h"
+#include "app/shell/yerlesim.h"
+#include "db/error.h"
+#include "widgets/backdrop.h"
+#include "widgets/messages.h"
+#include "widgets/modalrunner.h"
+#include "widgets/preloader.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
 
 TfrmListeMain::TfrmListeMain(AppContext &context, QWidget *parent) : QMainWindow(parent), m_context(context)
 {
+    // FormCreate: the widgets, the look and the layout store, the error handler and the activity
+    // handlers; the settings, the user and the product record are the context's.
     setObjectName(QStringLiteral("TfrmListeMain"));
     setWindowTitle(QString()); // the company's title is set after login
-    setCentralWidget(new QWidget(this));
+    arayuzuKur();
+    eylemleriKur();
+    zamanlayicilariKur();
+    m_pnlBanner->installEventFilter(this);
+    m_imgFooter->installEventFilter(this);
+
+    m_preloader = new TfrmPreloader(this);
+    m_arkaplan = new TFormArkaplan(this);
+
+    GorunumAyarla();
+
+    if (shell::Uygulama *uygulama = shell::Uygulama::instance())
+        uygulama->setHataIsleyici(
+            [this](QObject *kaynak, const std::exception &hata) { UygulamaHatasi(kaynak, hata); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            ActivePrg();
+        else
+            DeactivePrg();
+    });
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+        ActivePrg();
+
+    m_fareTekerlegi = std::make_unique<shell::FareTekerlegi>();
+    m_context.setAnaPencere(this);
     resize(1024, 700);
 }
+
+TfrmListeMain::~TfrmListeMain()
+{
+    if (m_modalKancalari)
+        setModalHooks({}, {});
+    if (shell::Uygulama *uygulama = shell::Uygulama::instance())
+        uygulama->setHataIsleyici({});
+    if (m_context.anaPencere() == this)
+        m_context.setAnaPencere(nullptr);
+}
+
+// --- Pages ---
+
+void TfrmListeMain::sayfalaraUygula(const std::function<void(CalismaSayfasi &)> &cagri)
+{
+    for (int i = 0; i < m_pgcWorkArea->count(); ++i) {
+        if (auto *sayfa = dynamic_cast<CalismaSayfasi *>(m_pgcWorkArea->widget(i)))
+            cagri(*sayfa);
+    }
+}
+
+void TfrmListeMain::sayfaKoy(const QString &ad, QWidget *yeni)
+{
+    const int index = SayfaAdlari().indexOf(ad);
+    if (index < 0 || !yeni)
+        return;
+    QWidget *eski = m_pgcWorkArea->widget(index);
+    const bool gosteriliyor = m_pgcWorkArea->currentIndex() == index;
+    yeni->setObjectName(ad);
+    PropertiesStore(m_context.properties().CompanyBr()).RestoreProperties(*yeni);
+    m_pgcWorkArea->insertWidget(index, yeni);
+    m_pgcWorkArea->removeWidget(eski);
+    eski->deleteLater();
+    if (gosteriliyor)
+        m_pgcWorkArea->setCurrentIndex(index);
+}
+
+QWidget *TfrmListeMain::sayfa(const QString &ad) const
+{
+    const int index = SayfaAdlari().indexOf(ad);
+    return index < 0 ? nullptr : m_pgcWorkArea->widget(index);
+}
+
+void TfrmListeMain::sayfaGoster(const QString &sayfaAdi)
+{
+    QWidget *hedef = sayfa(sayfaAdi);
+    if (!hedef)
+        return;
+    m_pgcWorkArea->setCurrentWidget(hedef);
+
+    // The toolbar button of the page is pressed; a page without a button releases them all.
+    QAbstractButton *dugme = nullptr;
+    for (const SayfaDugmesi &eslesme : std::as_const(m_dugmeSayfalari)) {
+        if (eslesme.sayfa == sayfaAdi)
+            dugme = findChild<QToolButton *>(eslesme.dugme);
+    }
+    if (dugme) {
+        dugme->setChecked(true);
+    } else if (QAbstractButton *basili = m_sayfaDugmeleri->checkedButton()) {
+        m_sayfaDugmeleri->setExclusive(false);
+        basili->setChecked(false);
+        m_sayfaDugmeleri->setExclusive(true);
+    }
+
+    if (auto *calisma = dynamic_cast<CalismaSayfasi *>(hedef))
+        calisma->sayfaGosterildi();
+    Q_EMIT sayfaDegisti(sayfaAdi);
+}
+
+void TfrmListeMain::sayfaDugmesiTiklandi(const QString &sayfaAdi)
+{
+    sayfaGoster(sayfaAdi);
+}
+
+QString TfrmListeMain::gosterilenSayfa() const
+{
+    QWidget *current = m_pgcWorkArea->currentWidget();
+    return current ? current->objectName() : QString();
+}
+
+// --- Commands and timers ---
+
+QAction *TfrmListeMain::eylem(const QString &ad) const
+{
+    if (QAction *dugmeninki = m_dugmeEylemleri.value(ad))
+        return dugmeninki;
+    return findChild<QAction *>(ad, Qt::FindDirectChildrenOnly);
+}
+
+QTimer *TfrmListeMain::zamanlayici(const QString &ad) const
+{
+    return findChild<QTimer *>(ad, Qt::FindDirectChildrenOnly);
+}
+
+void TfrmListeMain::zamanlayiciBagla(const QString &ad, std::function<void()> isleyici)
+{
+    QTimer *timer = zamanlayici(ad);
+    if (!timer)
+        return;
+    const bool ilk = !m_zamanlayiciIsleyicileri.contains(ad);
+    m_zamanlayiciIsleyicileri.insert(ad, std::move(isleyici));
+    if (ilk) {
+        connect(timer, &QTimer::timeout, this, [this, ad] {
+            if (const auto bagli = m_zamanlayiciIsleyicileri.value(ad))
+                bagli();
+        });
+    }
+}
+
+void TfrmListeMain::zamanlayiciBaslat(const QString &ad, int saniye)
+{
+    QTimer *timer = zamanlayici(ad);
+    // A timer with no interval never fires; a zero period from the settings row leaves it off
+    // rather than firing without pause.
+    if (!timer || saniye <= 0)
+        return;
+    timer->setInterval(saniye * 1000);
+    timer->start();
+    if (const auto isleyici = m_zamanlayiciIsleyicileri.value(ad))
+        isleyici();
+}
+
+// --- Status bar, counter, wait window ---
+
+QString TfrmListeMain::durumPaneli(int panel) const
+{
+    return panel >= 0 && panel < m_durumPanelleri.size() ? m_durumPanelleri.at(panel)->text() : QString();
+}
+
+void TfrmListeMain::setDurumPaneli(int panel, const QString &text)
+{
+    if (panel >= 0 && panel < m_durumPanelleri.size())
+        m_durumPanelleri.at(panel)->setText(text);
+}
+
+QString TfrmListeMain::aktifSure() const
+{
+    return m_tmrAktif->text();
+}
+
+void TfrmListeMain::ActivePrg()
+{
+    m_context.UygulamaAktif = true;
+    if (!m_aktifSayac->isActive())
+        m_aktifSayac->start();
+}
+
+void TfrmListeMain::DeactivePrg()
+{
+    m_context.UygulamaAktif = false;
+    m_aktifSayac->stop();
+}
+
+void TfrmListeMain::tmrAktifTimer()
+{
+    ++m_aktifSaniye;
+    const int saat = m_aktifSaniye / 3600;
+    const int dakika = m_aktifSaniye / 60 % 60;
+    const int saniye = m_aktifSaniye % 60;
+    m_tmrAktif->setText(QStringLiteral("%1:%2:%3")
+                            .arg(saat, 2, 10, QLatin1Char('0'))
+                            .arg(dakika, 2, 10, QLatin1Char('0'))
+                            .arg(saniye, 2, 10, QLatin1Char('0')));
+}
+
+int TfrmListeMain::aktifSureDakika() const
+{
+    return m_aktifSaniye / 60;
+}
+
+void TfrmListeMain::beklemeGoster()
+{
+    m_preloader->goster();
+}
+
+void TfrmListeMain::beklemeGizle()
+{
+    m_preloader->gizle();
+}
+
+// --- Customer ---
+
+void TfrmListeMain::musteriYuklendi()
+{
+    const TProgramUser &user = m_context.user();
+    m_pnlMusteriAdi->setText(user.Cariisim + m_context.properties().EkBilgi);
+    setDurumPaneli(0, QStringLiteral("Cari Kodu : ") + user.CariKodu);
+    setDurumPaneli(1, QStringLiteral("Müşteri Ünvanı : ") + user.Cariisim);
+    setDurumPaneli(2, QStringLiteral("Terminal No: ") + QString::number(user.TerninalNo));
+    setDurumPaneli(3, QStringLiteral("K1 : ") + user.KosulKodu);
+    setDurumPaneli(4, QStringLiteral("Tel: ") + user.CariTel);
+
+    // The work area follows the new customer: the basket when it is showing, else the search.
+    if (gosterilenSayfa() == QLatin1String("tabSepet"))
+        m_altsistemler.sepet->sepetiYenile();
+    else if (m_altsistemler.katalog->kriterDolu())
+        m_altsistemler.katalog->aramayiTekrarla();
+    else
+        m_altsistemler.katalog->temizle();
+}
+
+void TfrmListeMain::SiparisEkleAc(const QString &stokKodu, const QString &kaynak)
+{
+    m_altsistemler.katalog->SiparisEkleAc(stokKodu, kaynak);
+}
+
+// --- Modal windows ---
+
+void TfrmListeMain::ModalBegin()
+{
+    if (m_context.properties().EkrarKarartma)
+        m_arkaplan->modalBasladi();
+}
+
+void TfrmListeMain::ModalEnd()
+{
+    // Hidden with the last modal window even if the option changed while one was open.
+    m_arkaplan->modalBitti();
+}
+
+void TfrmListeMain::ModalKancalariniKur()
+{
+    setModalHooks([this](QDialog &) { ModalBegin(); }, [this](QDialog &) { ModalEnd(); });
+    m_modalKancalari = true;
+}
+
+// --- Closing ---
+
+void TfrmListeMain::programiKapat()
+{
+    m_context.OturumAcik = false;
+    close();
+}
+
+bool TfrmListeMain::FormCloseQuery()
+{
+    if (!m_context.OturumAcik)
+        return true;
+    if (m_context.properties().IsSepetSorgu && m_altsistemler.sepet->BasketHasLines()) {
+        if (SorguGoster(QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.")))
+            return true;
+        sayfaGoster(QStringLiteral("tabSepet"));
+        return false;
+    }
+    return SorguGoster(QStringLiteral("Programdan çıkılacak eminmisiniz?."));
+}
+
+void TfrmListeMain::closeEvent(QCloseEvent *event)
+{
+    if (m_kapandi) {
+        event->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    ProgramClose();
+    event->accept();
+}
+
+void TfrmListeMain::ProgramClose()
+{
+    m_kapandi = true;
+    for (const char *ad : {"tmrTakipListesi", "tmrReklam", "tmrReklam2", "tmrSiparisOnay", "tmrYuruyenYazi",
+                           "tmrBannerLeft", "tmrBannerRight", "tmrFooter", "TimerPos"}) {
+        if (QTimer *timer = zamanlayici(QLatin1String(ad)))
+            timer->stop();
+    }
+    PropertiesStore(m_context.properties().CompanyBr()).StoreProperties(*this);
+}
+
+// --- Errors ---
+
+void TfrmListeMain::UygulamaHatasi(QObject *kaynak, const std::exception &hata)
+{
+    beklemeGizle();
+    if (const auto *dbHata = dynamic_cast<const db::Error *>(&hata); dbHata && dbHata->isConnectionError())
+        return;
+
+    HataBilgisi bilgi;
+    bilgi.kaynakSinifi = kaynak ? QString::fromLatin1(kaynak->metaObject()->className()) : QString();
+    bilgi.hataSinifi = shell::hataSinifAdi(hata);
+    bilgi.mesaj = QString::fromUtf8(hata.what());
+    bilgi.pencereBasligi = windowTitle();
+    if (QWidget *aktif = QApplication::activeWindow())
+        bilgi.aktifPencere = aktif->objectName();
+    m_altsistemler.destek->hataGoster(bilgi);
+}
+
+// --- Start-up ---
+
+void TfrmListeMain::FormShow()
+{
+}
+
+// --- Showing, resizing ---
 
 void TfrmListeMain::oneGel()
 {
@@ -17,4 +360,49 @@ void TfrmListeMain::oneGel()
     show();
     raise();
     activateWindow();
+}
+
+void TfrmListeMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    okKonumla();
+    if (m_gosterildi || !m_baslangicGosterimde)
+        return;
+    m_gosterildi = true;
+    // The start-up sequence opens modal windows; it runs once the window is on the screen.
+    QTimer::singleShot(0, this, &TfrmListeMain::FormShow);
+}
+
+void TfrmListeMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    okKonumla();
+}
+
+bool TfrmListeMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && (watched == m_pnlBanner || watched == m_imgFooter))
+        okKonumla();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmListeMain::okKonumla()
+{
+    // FormResize: the paging arrows stay at the right edge of the banners and of the footer.
+    const int banner = m_pnlBanner->width();
+    if (banner >= 250) {
+        auto *next = m_pnlBanner->findChild<QToolButton *>(QStringLiteral("btnNext"));
+        auto *prior = m_pnlBanner->findChild<QToolButton *>(QStringLiteral("btnPrior"));
+        const int y = qMax(0, m_pnlBanner->height() - 34);
+        next->move(banner - 40, y);
+        prior->move(banner - 64, y);
+    }
+    const int footer = m_imgFooter->width();
+    if (footer >= 900) {
+        auto *next = m_imgFooter->findChild<QToolButton *>(QStringLiteral("btnFooterNext"));
+        auto *prior = m_imgFooter->findChild<QToolButton *>(QStringLiteral("btnFooterPrior"));
+        const int y = qMax(0, (m_imgFooter->height() - 30) / 2);
+        prior->move(footer - 64, y);
+        next->move(footer - 40, y);
+    }
 }

@@ -1,24 +1,195 @@
 #pragma once
 
+#include "app/core/altsistemler.h"
+#include "app/core/anapencere.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
 
 class AppContext;
+class CalismaSayfasi;
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QStackedWidget;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class TFormArkaplan;
+class TfrmPreloader;
+struct AnaPencereAyarlari;
+namespace db {
+class Connection;
+}
 
-// The main window: the frame of the application, shown on the taskbar. For now it carries only
-// what the entry needs; the pages, toolbars and timers join it later.
-class TfrmListeMain : public QMainWindow
+namespace shell {
+class FareTekerlegi;
+}
+
+// The main window: the frame of the application. It holds the toolbars, the status bar, the
+// timers and the page stack pgcWorkArea with its fourteen pages; every feature lives on a page
+// that its subsystem supplies (sayfaKoy) and that reaches the frame only through AnaPencere.
+//
+// The window's own operations carry their given names (GorunumAyarla, FormShow, ProgramClose, ...).
+class TfrmListeMain : public QMainWindow, public AnaPencere
 {
     Q_OBJECT
 public:
     explicit TfrmListeMain(AppContext &context, QWidget *parent = nullptr);
+    ~TfrmListeMain() override;
 
     AppContext &context() const { return m_context; }
+
+    // --- Pages ---
+
+    // The pages of pgcWorkArea, in their order.
+    static const QStringList &SayfaAdlari();
+    // Puts a subsystem's page in place of the empty page of that name (the frame owns it from now
+    // on; its objectName becomes the page name). A page that also derives from CalismaSayfasi gets
+    // the frame's calls (calismasayfasi.h).
+    void sayfaKoy(const QString &ad, QWidget *sayfa);
+    QWidget *sayfa(const QString &ad) const;
+
+    // --- Commands and timers, for the subsystems' wiring in the shell ---
+
+    // An action of the window by objectName ("actTemizle", "ackCariSecim", ...), or the action of
+    // a toolbar button by the button's objectName ("btnHelp", "btnTakipDenetle", ...).
+    QAction *eylem(const QString &ad) const;
+    // A timer of the window by objectName ("tmrReklam", "TimerPos", ...).
+    QTimer *zamanlayici(const QString &ad) const;
+    // Connects a timer to the handler of the subsystem that owns it. The frame runs the handler
+    // itself when a timer is to run once at once.
+    void zamanlayiciBagla(const QString &ad, std::function<void()> isleyici);
+    // "Starting" a banner or footer timer: the interval in seconds, enabled, and its handler run
+    // once at once. An interval of 0 leaves the timer off.
+    void zamanlayiciBaslat(const QString &ad, int saniye);
+
+    // --- Status bar and shell elements ---
+
+    static constexpr int DurumPaneliSayisi = 6;
+    QString durumPaneli(int panel) const;
+    void setDurumPaneli(int panel, const QString &text);
+    // The elapsed-time counter as the user sees it ("hh:nn:ss").
+    QString aktifSure() const;
+
+    TfrmPreloader *preloader() const { return m_preloader; }
+    TFormArkaplan *arkaplan() const { return m_arkaplan; }
+
+    // Tests build the frame without the start-up sequence; the program runs it on the first show.
+    void setBaslangicGosterimde(bool calissin) { m_baslangicGosterimde = calissin; }
+
+    // --- AnaPencere ---
+    QWidget *pencere() override { return this; }
+    void sayfaGoster(const QString &sayfaAdi) override;
+    QString gosterilenSayfa() const override;
+    void beklemeGoster() override;
+    void beklemeGizle() override;
+    int aktifSureDakika() const override;
+    void musteriYuklendi() override;
+    void SiparisEkleAc(const QString &stokKodu, const QString &kaynak) override;
+    void programiKapat() override;
+    Altsistemler &altsistemler() override { return m_altsistemler; }
+
+    // --- The window's operations ---
+    void GorunumAyarla();
+    // The settings row's share of the window (btnTaccat, status panel 5, name bar, scrolling
+    // text, footer, banners, returns button...), then the pages' share.
+    void AyarlariUygula(const AnaPencereAyarlari &ayarlar);
+    // The screen settings after login: btnSanalPos by the option SanalPos, the currency panel
+    // (rates read on the company connection), then the pages' share.
+    void EkranAyarlariUygula(db::Connection &dbSirket);
+    void FirmaEkranUyarla();
+    // The dealer's representative in grpTemsilci (the last step of loading the settings row).
+    void TemsilciBilgisiGoster(db::Connection &dbSirket);
+    void ModalBegin();
+    void ModalEnd();
+    // Hooks every modal window of the program to ModalBegin and ModalEnd (start-up step 15); the
+    // hooks go with the window.
+    void ModalKancalariniKur();
+    // Asks the closing questions; true when the window may close.
+    bool FormCloseQuery();
+    void ProgramClose();
+    // The application-wide handler of errors no window handled.
+    void UygulamaHatasi(QObject *kaynak, const std::exception &hata);
 
 public Q_SLOTS:
     // A second start of the program asks the running one to come forward: restore it if it is
     // minimised, raise it and give it the focus.
     void oneGel();
+    // The start-up sequence; runs once, on the first show.
+    void FormShow();
+    // The application gained or lost the input focus.
+    void ActivePrg();
+    void DeactivePrg();
+    // One second of the elapsed-time counter.
+    void tmrAktifTimer();
+
+Q_SIGNALS:
+    // The page showing now changed (after the page's own sayfaGosterildi).
+    void sayfaDegisti(const QString &sayfaAdi);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct SayfaDugmesi
+    {
+        QString dugme;
+        QString sayfa;
+    };
+
+    void arayuzuKur();
+    QWidget *ustAlaniKur();
+    QFrame *anaAracCubugunuKur();
+    QWidget *kucukAracCubuklariniKur();
+    void eylemleriKur();
+    void durumCubugunuKur();
+    void zamanlayicilariKur();
+    QToolButton *dugmeEkle(QWidget *cubuk, const QString &ad, const QString &baslik, const QString &ipucu,
+                           const QString &resim, bool buyuk);
+    QAction *eylemEkle(const QString &ad, const QString &baslik, const QList<QKeySequence> &kisayollar);
+    void komutDugmesi(QToolButton *dugme);
+    void eylemeBagla(QToolButton *dugme, QAction *eylem);
+    void sayfaDugmesiTiklandi(const QString &sayfaAdi);
+    void okKonumla();
+    void sayfalaraUygula(const std::function<void(CalismaSayfasi &)> &cagri);
+
     AppContext &m_context;
+    Altsistemler m_altsistemler;
+
+    QStackedWidget *m_pgcWorkArea = nullptr;
+    QButtonGroup *m_sayfaDugmeleri = nullptr;
+    QList<SayfaDugmesi> m_dugmeSayfalari;
+    QStatusBar *m_stBarMain = nullptr;
+    QList<QLabel *> m_durumPanelleri;
+    QLabel *m_pnlMusteriAdi = nullptr;
+    QFrame *m_pnlBanner = nullptr;
+    QFrame *m_pnlFooter = nullptr;
+    QLabel *m_imgFooter = nullptr;
+    QFrame *m_ledHaber = nullptr;
+    QFrame *m_pnlDoviz = nullptr;
+    QGroupBox *m_grpTemsilci = nullptr;
+    QLabel *m_tmrAktif = nullptr;
+
+    QTimer *m_aktifSayac = nullptr; // ticks tmrAktif once a second while the application is active
+    int m_aktifSaniye = 0;
+    QHash<QString, std::function<void()>> m_zamanlayiciIsleyicileri;
+    QHash<QString, QAction *> m_dugmeEylemleri; // button name -> its action
+
+    TfrmPreloader *m_preloader = nullptr;
+    TFormArkaplan *m_arkaplan = nullptr;
+    std::unique_ptr<shell::FareTekerlegi> m_fareTekerlegi;
+
+    bool m_baslangicGosterimde = true;
+    bool m_gosterildi = false;
+    bool m_kapandi = false;
+    bool m_modalKancalari = false;
 };

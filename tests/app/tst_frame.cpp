@@ -1,0 +1,895 @@
+// The main window frame: pages, toolbars, shortcuts, status bar, timers, the backdrop, closing,
+// the mouse wheel and the layout store.
+
+#include "app/core/calismasayfasi.h"
+#include "app/core/context.h"
+#include "app/core/settings.h"
+#include "app/core/settingsrow.h"
+#include "app/core/user.h"
+#include "app/shell/listemain.h"
+#include "app/shell/yerlesim.h"
+#include "tests/support/messagerecorder.h"
+#include "tests/support/modaldriver.h"
+#include "tests/support/tempprogramdir.h"
+#include "tests/support/widgetlookup.h"
+#include "widgets/backdrop.h"
+#include "widgets/modalrunner.h"
+#include "widgets/preloader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+using namespace testsupport;
+
+namespace {
+
+// A page of a subsystem as the frame sees it: it records the frame's calls.
+class KayitSayfasi : public QWidget, public CalismaSayfasi
+{
+public:
+    QStringList cagrilar;
+    void sayfaGosterildi() override { cagrilar << QStringLiteral("sayfaGosterildi"); }
+    void ayarlarUygula(const AnaPencereAyarlari &) override { cagrilar << QStringLiteral("ayarlarUygula"); }
+    void ekranAyarlariUygula() override { cagrilar << QStringLiteral("ekranAyarlariUygula"); }
+    void firmaEkranUyarla() override { cagrilar << QStringLiteral("firmaEkranUyarla"); }
+};
+
+// The catalogue and the basket as the frame asks them.
+class KayitKatalog : public KatalogHizmeti
+{
+public:
+    bool dolu = false;
+    QStringList cagrilar;
+    bool kriterDolu() const override { return dolu; }
+    void aramayiTekrarla() override { cagrilar << QStringLiteral("aramayiTekrarla"); }
+    void temizle() override { cagrilar << QStringLiteral("temizle"); }
+};
+
+class KayitSepet : public SepetHizmeti
+{
+public:
+    bool satirVar = false;
+    QStringList cagrilar;
+    bool BasketHasLines() override { return satirVar; }
+    void sepetiYenile() override { cagrilar << QStringLiteral("sepetiYenile"); }
+};
+
+QToolButton *dugme(const TfrmListeMain &frame, const QString &ad)
+{
+    return findChildOrFail<QToolButton>(&frame, ad);
+}
+
+// A plain modal window, opened through the modal runner as every window of the program is.
+int modalAc(QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("dlgDeneme"));
+    return runModal(dialog);
+}
+
+} // namespace
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pagesInOrderWithoutTabs();
+    void subsystemPageTakesItsPlace();
+    void buttonsAtStart_data();
+    void buttonsAtStart();
+    void buttonsShowTheirPages_data();
+    void buttonsShowTheirPages();
+    void pageWithoutButtonReleasesTheButtons();
+    void shortcutsReachTheirActions_data();
+    void shortcutsReachTheirActions();
+    void customerActionsWaitForLogin();
+    void commandButtonsCarryActions();
+    void statusBarPanels();
+    void customerLoadedFillsPanelsAndRefreshesWorkArea_data();
+    void customerLoadedFillsPanelsAndRefreshesWorkArea();
+    void activityCounterRunsWhileActive();
+    void timersAndIntervals_data();
+    void timersAndIntervals();
+    void startingABannerTimerRunsItsHandlerAtOnce();
+    void settingsRowAppliedToTheWindow_data();
+    void settingsRowAppliedToTheWindow();
+    void backdropBehindModalWindows_data();
+    void backdropBehindModalWindows();
+    void backdropWithNestedModalWindows();
+    void backdropHooksGoWithTheWindow();
+    void closingQuestions_data();
+    void closingQuestions();
+    void programCloseStopsTimers();
+    void mouseWheelScrollsTheGridUnderThePointer();
+    void layoutStoreRoundTrip();
+    void waitWindow();
+    void arrowsStayRightAligned();
+
+private:
+    std::unique_ptr<TempProgramDir> m_folder;
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<TfrmListeMain> m_frame;
+};
+
+void TestFrame::init()
+{
+    m_settingsDir = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir->path());
+    m_folder = std::make_unique<TempProgramDir>();
+    m_context = std::make_unique<AppContext>(m_folder->path());
+    m_frame = std::make_unique<TfrmListeMain>(*m_context);
+    m_frame->setBaslangicGosterimde(false);
+}
+
+void TestFrame::cleanup()
+{
+    m_frame.reset();
+    m_context.reset();
+    m_folder.reset();
+    m_settingsDir.reset();
+}
+
+void TestFrame::pagesInOrderWithoutTabs()
+{
+    auto *pgc = findChildOrFail<QStackedWidget>(m_frame.get(), QStringLiteral("pgcWorkArea"));
+    QVERIFY(pgc);
+    const QStringList expected{
+        QStringLiteral("tabArama"),       QStringLiteral("tabSepet"),       QStringLiteral("tabSiparis"),
+        QStringLiteral("tabStok"),        QStringLiteral("tabKampanya"),    QStringLiteral("tabFinans"),
+        QStringLiteral("tabTeccat"),      QStringLiteral("tabKatalog"),     QStringLiteral("tabPlasiyer"),
+        QStringLiteral("tabSatisDestek"), QStringLiteral("TabOemFiyatlar"), QStringLiteral("tabOemWeb"),
+        QStringLiteral("tabSanalPOS"),    QStringLiteral("TabIade")};
+    QStringList pages;
+    for (int i = 0; i < pgc->count(); ++i)
+        pages << pgc->widget(i)->objectName();
+    QCOMPARE(pages, expected);
+    QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabArama"));
+    QCOMPARE(m_context->anaPencere(), static_cast<AnaPencere *>(m_frame.get()));
+
+    // The frame itself draws no tab anywhere.
+    m_frame->show();
+    for (QTabBar *bar : m_frame->findChildren<QTabBar *>())
+        QVERIFY2(!bar->isVisible(), qPrintable(bar->objectName()));
+}
+
+void TestFrame::subsystemPageTakesItsPlace()
+{
+    auto *page = new KayitSayfasi;
+    m_frame->sayfaKoy(QStringLiteral("tabFinans"), page);
+    auto *pgc = m_frame->findChild<QStackedWidget *>(QStringLiteral("pgcWorkArea"));
+    QCOMPARE(pgc->count(), 14);
+    QCOMPARE(pgc->indexOf(page), 5);
+    QCOMPARE(page->objectName(), QStringLiteral("tabFinans"));
+    QCOMPARE(m_frame->sayfa(QStringLiteral("tabFinans")), page);
+
+    dugme(*m_frame, QStringLiteral("btnFinans"))->click();
+    QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabFinans"));
+    QCOMPARE(page->cagrilar, QStringList{QStringLiteral("sayfaGosterildi")});
+
+    // The start page replaced while it shows stays the showing page.
+    auto *search = new KayitSayfasi;
+    m_frame->sayfaGoster(QStringLiteral("tabArama"));
+    m_frame->sayfaKoy(QStringLiteral("tabArama"), search);
+    QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabArama"));
+    QCOMPARE(pgc->currentWidget(), search);
+
+    // An unknown name changes nothing.
+    auto *stray = new KayitSayfasi;
+    m_frame->sayfaKoy(QStringLiteral("tabYok"), stray);
+    QCOMPARE(pgc->count(), 14);
+    delete stray;
+}
+
+void TestFrame::buttonsAtStart_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("toolbar");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("visible");
+    auto row = [](const char *button, const char *toolbar, const char *caption, const char *hint, bool visible) {
+        QTest::newRow(button) << QString::fromUtf8(button) << QString::fromUtf8(toolbar) << QString::fromUtf8(caption)
+                              << QString::fromUtf8(hint) << visible;
+    };
+    row("btnSepet", "tbrMain", "Sepet", "", true);
+    row("btnTaccat", "tbrMain", "Repxpert", "", false);
+    row("btnFinans", "tbrMain", "Finans", "", true);
+    row("btnStok", "tbrMain", "Stok", "", true);
+    row("btnSiparis", "tbrMain", "Sipariş", "", true);
+    row("btnArama", "tbrMain", "Arama", "", true);
+    row("btnKatalog", "tbrMain", "Kataloglar", "", true);
+    row("btnPlasiyer", "tbrMain", "Plasiyer", "", false);
+    row("btnSatisDestek", "tbrMain", "Satış\nDestek", "", false);
+    row("btnSanalPos", "tbrMain", "Sanal Pos", "", false);
+    row("btnIstekSikayet", "tbrMain", "İstek Öneri", "", true);
+    row("btnIade", "tbrMain", "İade", "", false);
+    row("btnHelp", "RzToolbar1", "", "KVZ Yazılım", true);
+    row("btnRemoteDesktop", "RzToolbar1", "", "Uzaktan Yardım", true);
+    row("btnPasswordChange", "RzToolbar2", "", "Şifre değiştir", true);
+    row("btnTakipDenetle", "RzToolbar2", "", "Takip Listesi Denetle", true);
+    row("RzToolButton1", "RzToolbar3", "", "Kısayol Tuşları", true);
+    row("btnCariRehber", "RzToolbar3", "Cari Rehber", "Cari Rehber", false);
+    row("btnVade", "RzToolbar4", "Tüm Mesajları Göster", "Ortalama Vade Hesabı", true);
+    row("btnMusteriBilgi", "RzToolbar4", "Müşteri Bilgileri", "Müşteri Bilgileri", false);
+}
+
+void TestFrame::buttonsAtStart()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, toolbar);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(bool, visible);
+    auto *bar = findChildOrFail<QWidget>(m_frame.get(), toolbar);
+    QVERIFY(bar);
+    auto *btn = findChildOrFail<QToolButton>(bar, button);
+    QVERIFY(btn);
+    if (!caption.isEmpty())
+        QCOMPARE(btn->text(), caption);
+    if (!hint.isEmpty())
+        QCOMPARE(btn->toolTip(), hint);
+    QCOMPARE(btn->isVisibleTo(m_frame.get()), visible);
+    QVERIFY(!btn->icon().isNull());
+}
+
+void TestFrame::buttonsShowTheirPages_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("btnSepet") << "btnSepet"
+                              << "tabSepet";
+    QTest::newRow("btnTaccat") << "btnTaccat"
+                               << "tabTeccat";
+    QTest::newRow("btnFinans") << "btnFinans"
+                               << "tabFinans";
+    QTest::newRow("btnStok") << "btnStok"
+                             << "tabStok";
+    QTest::newRow("btnSiparis") << "btnSiparis"
+                                << "tabSiparis";
+    QTest::newRow("btnKatalog") << "btnKatalog"
+                                << "tabKatalog";
+    QTest::newRow("btnPlasiyer") << "btnPlasiyer"
+                                 << "tabPlasiyer";
+    QTest::newRow("btnSatisDestek") << "btnSatisDestek"
+                                    << "tabSatisDestek";
+    QTest::newRow("btnSanalPos") << "btnSanalPos"
+                                 << "tabSanalPOS";
+    QTest::newRow("btnIade") << "btnIade"
+                             << "TabIade";
+}
+
+void TestFrame::buttonsShowTheirPages()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+    QSignalSpy shown(m_frame.get(), &TfrmListeMain::sayfaDegisti);
+    QToolButton *btn = dugme(*m_frame, button);
+    btn->click();
+    QCOMPARE(m_frame->gosterilenSayfa(), page);
+    QVERIFY(btn->isChecked());
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.at(0).at(0).toString(), page);
+
+    // "Arama" brings the start page back and the button pressed before is released.
+    QToolButton *arama = dugme(*m_frame, QStringLiteral("btnArama"));
+    arama->click();
+    QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabArama"));
+    QVERIFY(arama->isChecked());
+    QVERIFY(!btn->isChecked());
+
+    // Showing the page from elsewhere presses its button too.
+    m_frame->sayfaGoster(page);
+    QVERIFY(btn->isChecked());
+    QVERIFY(!arama->isChecked());
+}
+
+void TestFrame::pageWithoutButtonReleasesTheButtons()
+{
+    dugme(*m_frame, QStringLiteral("btnStok"))->click();
+    m_frame->sayfaGoster(QStringLiteral("tabKampanya"));
+    QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabKampanya"));
+    for (const char *name : {"btnSepet", "btnStok", "btnArama", "btnFinans"})
+        QVERIFY2(!dugme(*m_frame, QLatin1String(name))->isChecked(), name);
+    // An unknown page changes nothing.
+    m_frame->sayfaGoster(QStringLiteral("tabYok"));
+    QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabKampanya"));
+}
+
+void TestFrame::shortcutsReachTheirActions_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("F3") << QKeySequence(Qt::Key_F3) << "actTemizle";
+    QTest::newRow("F11") << QKeySequence(Qt::Key_F11) << "actFooter";
+    QTest::newRow("F12") << QKeySequence(Qt::Key_F12) << "ackIskonto";
+    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << "ackSepet";
+    QTest::newRow("Ctrl+F") << QKeySequence(Qt::CTRL | Qt::Key_F) << "ackHizliArama";
+    QTest::newRow("Ctrl+R") << QKeySequence(Qt::CTRL | Qt::Key_R) << "ackResim";
+    QTest::newRow("Ctrl+H") << QKeySequence(Qt::CTRL | Qt::Key_H) << "ackCalculator";
+    QTest::newRow("Ctrl+M") << QKeySequence(Qt::CTRL | Qt::Key_M) << "ackSepetSecim";
+    QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << "ackTumSepetSecim";
+    QTest::newRow("Ctrl+B") << QKeySequence(Qt::CTRL | Qt::Key_B) << "ackMusteriSepetSecim";
+}
+
+void TestFrame::shortcutsReachTheirActions()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, action);
+    QAction *target = m_frame->eylem(action);
+    QVERIFY(target);
+    QSignalSpy triggered(target, &QAction::triggered);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    QTest::keySequence(m_frame.get(), keys);
+    QCOMPARE(triggered.count(), 1);
+    if (action == QLatin1String("ackSepet"))
+        QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabSepet"));
+}
+
+void TestFrame::customerActionsWaitForLogin()
+{
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    QAction *cari = m_frame->eylem(QStringLiteral("ackCariSecim"));
+    QAction *bilgi = m_frame->eylem(QStringLiteral("actMusteriBilgileri"));
+    QVERIFY(cari && bilgi);
+    QCOMPARE(m_frame->eylem(QStringLiteral("btnCariRehber")), cari);
+    QCOMPARE(m_frame->eylem(QStringLiteral("btnMusteriBilgi")), bilgi);
+    QSignalSpy cariSpy(cari, &QAction::triggered);
+    QSignalSpy bilgiSpy(bilgi, &QAction::triggered);
+
+    // Disabled and hidden until the login enables them.
+    QVERIFY(!cari->isEnabled() && !cari->isVisible());
+    QVERIFY(!bilgi->isEnabled());
+    QTest::keySequence(m_frame.get(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QTest::keySequence(m_frame.get(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    QTest::keySequence(m_frame.get(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QCOMPARE(cariSpy.count(), 0);
+    QCOMPARE(bilgiSpy.count(), 0);
+
+    cari->setEnabled(true);
+    cari->setVisible(true);
+    bilgi->setEnabled(true);
+    bilgi->setVisible(true);
+    QVERIFY(dugme(*m_frame, QStringLiteral("btnCariRehber"))->isVisible());
+    QVERIFY(dugme(*m_frame, QStringLiteral("btnMusteriBilgi"))->isVisible());
+    QTest::keySequence(m_frame.get(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QTest::keySequence(m_frame.get(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    QTest::keySequence(m_frame.get(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QCOMPARE(cariSpy.count(), 2);
+    QCOMPARE(bilgiSpy.count(), 1);
+    dugme(*m_frame, QStringLiteral("btnCariRehber"))->click();
+    QCOMPARE(cariSpy.count(), 3);
+}
+
+void TestFrame::commandButtonsCarryActions()
+{
+    for (const char *name : {"btnIstekSikayet", "btnHelp", "btnRemoteDesktop", "btnPasswordChange", "btnTakipDenetle",
+                             "RzToolButton1", "btnVade"}) {
+        QAction *action = m_frame->eylem(QLatin1String(name));
+        QVERIFY2(action, name);
+        QSignalSpy triggered(action, &QAction::triggered);
+        const QString before = m_frame->gosterilenSayfa();
+        dugme(*m_frame, QLatin1String(name))->click();
+        QVERIFY2(triggered.count() == 1, name);
+        QCOMPARE(m_frame->gosterilenSayfa(), before);
+    }
+    QVERIFY(!m_frame->eylem(QStringLiteral("btnYok")));
+}
+
+void TestFrame::statusBarPanels()
+{
+    auto *bar = findChildOrFail<QStatusBar>(m_frame.get(), QStringLiteral("StBarMain"));
+    QVERIFY(bar);
+    QCOMPARE(m_frame->statusBar(), bar);
+    const int widths[] = {140, 380, 100, 80, 120};
+    for (int i = 0; i < 5; ++i) {
+        auto *panel = findChildOrFail<QLabel>(bar, QStringLiteral("StBarMainPanel%1").arg(i));
+        QVERIFY(panel);
+        QCOMPARE(panel->minimumWidth(), widths[i]);
+        QCOMPARE(panel->maximumWidth(), widths[i]);
+    }
+    auto *last = findChildOrFail<QLabel>(bar, QStringLiteral("StBarMainPanel5"));
+    QVERIFY(last);
+    m_frame->resize(1200, 700);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    QVERIFY(last->width() > 200); // the rest of the bar
+    QCOMPARE(m_frame->durumPaneli(0), QStringLiteral("Cari Kodu : "));
+    QCOMPARE(m_frame->durumPaneli(1), QStringLiteral("Müşteri Ünvanı : "));
+    QCOMPARE(m_frame->durumPaneli(2), QStringLiteral("Terminal No: "));
+    QCOMPARE(m_frame->durumPaneli(3), QStringLiteral("K1 : "));
+    QCOMPARE(m_frame->durumPaneli(4), QStringLiteral("Tel: "));
+    QVERIFY(!m_frame->durumPaneli(5).isEmpty());
+}
+
+void TestFrame::customerLoadedFillsPanelsAndRefreshesWorkArea_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("criteria");
+    QTest::addColumn<QStringList>("search");
+    QTest::addColumn<QStringList>("basket");
+    QTest::newRow("basket showing") << "tabSepet" << true << QStringList() << QStringList{"sepetiYenile"};
+    QTest::newRow("criteria filled") << "tabArama" << true << QStringList{"aramayiTekrarla"} << QStringList();
+    QTest::newRow("no criteria") << "tabArama" << false << QStringList{"temizle"} << QStringList();
+    QTest::newRow("other page, criteria") << "tabFinans" << true << QStringList{"aramayiTekrarla"} << QStringList();
+}
+
+void TestFrame::customerLoadedFillsPanelsAndRefreshesWorkArea()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, criteria);
+    QFETCH(QStringList, search);
+    QFETCH(QStringList, basket);
+
+    KayitKatalog katalog;
+    KayitSepet sepet;
+    katalog.dolu = criteria;
+    m_frame->altsistemler().katalog.odunc(&katalog);
+    m_frame->altsistemler().sepet.odunc(&sepet);
+    m_frame->sayfaGoster(page);
+
+    TProgramUser &user = m_context->user();
+    user.CariKodu = QStringLiteral("120.01.001");
+    user.Cariisim = QStringLiteral("ÖZGÜR OTO YEDEK PARÇA");
+    user.TerninalNo = 3;
+    user.KosulKodu = QStringLiteral("K05");
+    user.CariTel = QStringLiteral("0232 555 12 34");
+    m_context->properties().EkBilgi = QStringLiteral(" (Merkez)");
+    m_context->anaPencere()->musteriYuklendi();
+
+    QCOMPARE(m_frame->durumPaneli(0), QStringLiteral("Cari Kodu : 120.01.001"));
+    QCOMPARE(m_frame->durumPaneli(1), QStringLiteral("Müşteri Ünvanı : ÖZGÜR OTO YEDEK PARÇA"));
+    QCOMPARE(m_frame->durumPaneli(2), QStringLiteral("Terminal No: 3"));
+    QCOMPARE(m_frame->durumPaneli(3), QStringLiteral("K1 : K05"));
+    QCOMPARE(m_frame->durumPaneli(4), QStringLiteral("Tel: 0232 555 12 34"));
+    auto *name = findChildOrFail<QLabel>(m_frame.get(), QStringLiteral("pnlMusteriAdi"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("ÖZGÜR OTO YEDEK PARÇA (Merkez)"));
+    QCOMPARE(katalog.cagrilar, search);
+    QCOMPARE(sepet.cagrilar, basket);
+
+    m_frame->altsistemler().katalog.odunc(nullptr);
+    m_frame->altsistemler().sepet.odunc(nullptr);
+    QVERIFY(m_frame->altsistemler().katalog.varsayilan());
+}
+
+void TestFrame::activityCounterRunsWhileActive()
+{
+    QTimer *ticker = m_frame->findChild<QTimer *>(QStringLiteral("tmrAktifSayac"));
+    QVERIFY(ticker);
+    QCOMPARE(ticker->interval(), 1000);
+    auto *counter = findChildOrFail<QLabel>(m_frame.get(), QStringLiteral("tmrAktif"));
+    QVERIFY(counter);
+
+    m_frame->DeactivePrg();
+    QVERIFY(!m_context->UygulamaAktif);
+    QVERIFY(!ticker->isActive());
+    QCOMPARE(m_frame->aktifSure(), QStringLiteral("00:00:00"));
+
+    m_frame->ActivePrg();
+    QVERIFY(m_context->UygulamaAktif);
+    QVERIFY(ticker->isActive());
+    for (int i = 0; i < 125; ++i)
+        m_frame->tmrAktifTimer();
+    QCOMPARE(counter->text(), QStringLiteral("00:02:05"));
+    QCOMPARE(m_frame->aktifSureDakika(), 2);
+
+    // Time out of the application does not count; the counter goes on where it stopped.
+    m_frame->DeactivePrg();
+    QVERIFY(!ticker->isActive());
+    QVERIFY(!m_context->UygulamaAktif);
+    m_frame->ActivePrg();
+    for (int i = 0; i < 3600; ++i)
+        m_frame->tmrAktifTimer();
+    QCOMPARE(counter->text(), QStringLiteral("01:02:05"));
+    QCOMPARE(m_frame->aktifSureDakika(), 62);
+
+    // A real second on the clock.
+    QTRY_COMPARE_WITH_TIMEOUT(counter->text(), QStringLiteral("01:02:06"), 3000);
+}
+
+void TestFrame::timersAndIntervals_data()
+{
+    QTest::addColumn<QString>("timer");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("tmrTakipListesi") << "tmrTakipListesi" << 3600000;
+    QTest::newRow("tmrReklam") << "tmrReklam" << 405000;
+    QTest::newRow("tmrReklam2") << "tmrReklam2" << 360000;
+    QTest::newRow("tmrSiparisOnay") << "tmrSiparisOnay" << 60000;
+    QTest::newRow("tmrYuruyenYazi") << "tmrYuruyenYazi" << 30000;
+    QTest::newRow("tmrBannerLeft") << "tmrBannerLeft" << 18000;
+    QTest::newRow("tmrBannerRight") << "tmrBannerRight" << 18000;
+    QTest::newRow("tmrFooter") << "tmrFooter" << 18000;
+    QTest::newRow("TimerPos") << "TimerPos" << 65000;
+    QTest::newRow("TimerVersiyonKontrol") << "TimerVersiyonKontrol" << 600000;
+}
+
+void TestFrame::timersAndIntervals()
+{
+    QFETCH(QString, timer);
+    QFETCH(int, interval);
+    QTimer *t = m_frame->zamanlayici(timer);
+    QVERIFY(t);
+    QCOMPARE(t->interval(), interval);
+    QVERIFY(!t->isActive());
+
+    int calls = 0;
+    m_frame->zamanlayiciBagla(timer, [&calls] { ++calls; });
+    t->setInterval(1);
+    t->start();
+    QTRY_VERIFY(calls >= 1);
+    t->stop();
+}
+
+void TestFrame::startingABannerTimerRunsItsHandlerAtOnce()
+{
+    QTimer *footer = m_frame->zamanlayici(QStringLiteral("tmrFooter"));
+    QStringList calls;
+    m_frame->zamanlayiciBagla(QStringLiteral("tmrFooter"), [&calls] { calls << QStringLiteral("first"); });
+    // A second binding replaces the first, and the timer runs the handler once per tick.
+    m_frame->zamanlayiciBagla(QStringLiteral("tmrFooter"), [&calls] { calls << QStringLiteral("footer"); });
+
+    m_frame->zamanlayiciBaslat(QStringLiteral("tmrFooter"), 0);
+    QVERIFY(!footer->isActive());
+    QVERIFY(calls.isEmpty());
+
+    m_frame->zamanlayiciBaslat(QStringLiteral("tmrFooter"), 7);
+    QVERIFY(footer->isActive());
+    QCOMPARE(footer->interval(), 7000);
+    QCOMPARE(calls, QStringList{QStringLiteral("footer")});
+
+    // A timer without a handler is only started.
+    m_frame->zamanlayiciBaslat(QStringLiteral("tmrBannerLeft"), 2);
+    QVERIFY(m_frame->zamanlayici(QStringLiteral("tmrBannerLeft"))->isActive());
+    QCOMPARE(calls.size(), 1);
+}
+
+void TestFrame::settingsRowAppliedToTheWindow_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("all on") << true;
+    QTest::newRow("all off") << false;
+}
+
+void TestFrame::settingsRowAppliedToTheWindow()
+{
+    QFETCH(bool, on);
+    auto *page = new KayitSayfasi;
+    m_frame->sayfaKoy(QStringLiteral("tabSanalPOS"), page);
+    QStringList order;
+    for (const char *name : {"tmrFooter", "tmrBannerLeft", "tmrBannerRight"}) {
+        const QString timer = QLatin1String(name);
+        m_frame->zamanlayiciBagla(timer, [&order, timer] { order << timer; });
+    }
+    m_context->ayar().BannerSure = 12;
+
+    AnaPencereAyarlari ayarlar;
+    ayarlar.KatalogGoster = on;
+    ayarlar.KatalogAdi = on ? QStringLiteral("TecCat") : QString();
+    ayarlar.PrgBilgi = QStringLiteral("Destek: 0850 000 00 00");
+    ayarlar.IadeAktif = on;
+    ayarlar.MusteriIsim = on;
+    ayarlar.YuruyenYazi = on;
+    ayarlar.AltBanner = on;
+    ayarlar.UstBanner = on;
+    ayarlar.FiyatSekmesi = on;
+    m_frame->show();
+    m_frame->AyarlariUygula(ayarlar);
+
+    QToolButton *taccat = dugme(*m_frame, QStringLiteral("btnTaccat"));
+    QCOMPARE(taccat->isVisible(), on);
+    QCOMPARE(taccat->text(), ayarlar.KatalogAdi);
+    QCOMPARE(m_frame->durumPaneli(5), QStringLiteral("Destek: 0850 000 00 00"));
+    QCOMPARE(dugme(*m_frame, QStringLiteral("btnIade"))->isVisible(), on);
+    QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("pnlMusteriAdi"))->isVisible(), on);
+    QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("ledHaber"))->isVisible(), on);
+    QCOMPARE(m_frame->zamanlayici(QStringLiteral("tmrYuruyenYazi"))->isActive(), on);
+    QCOMPARE(m_frame->zamanlayici(QStringLiteral("tmrYuruyenYazi"))->interval(), 30000);
+    QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("pnlFooter"))->isVisible(), on);
+    for (const char *name : {"tmrFooter", "tmrBannerLeft", "tmrBannerRight"}) {
+        QTimer *t = m_frame->zamanlayici(QLatin1String(name));
+        QCOMPARE(t->isActive(), on);
+        if (on)
+            QCOMPARE(t->interval(), 12000);
+    }
+    // The footer first, then the second banner picture and the first.
+    QCOMPARE(order, on ? QStringList({"tmrFooter", "tmrBannerRight", "tmrBannerLeft"}) : QStringList());
+    QCOMPARE(page->cagrilar, QStringList{QStringLiteral("ayarlarUygula")});
+}
+
+void TestFrame::backdropBehindModalWindows_data()
+{
+    QTest::addColumn<bool>("karartma");
+    QTest::newRow("EkrarKarartma set") << true;
+    QTest::newRow("EkrarKarartma not set") << false;
+}
+
+void TestFrame::backdropBehindModalWindows()
+{
+    QFETCH(bool, karartma);
+    m_context->properties().EkrarKarartma = karartma;
+    m_frame->show();
+    m_frame->ModalKancalariniKur();
+    TFormArkaplan *backdrop = m_frame->arkaplan();
+    QCOMPARE(backdrop->objectName(), QStringLiteral("TFormArkaplan"));
+    QVERIFY(qFuzzyCompare(backdrop->windowOpacity(), 100 / 255.0));
+    QVERIFY(backdrop->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(backdrop->palette().color(QPalette::Window), QColor(Qt::black));
+    QVERIFY(!backdrop->isVisible());
+
+    bool shownDuring = !karartma;
+    ModalDriver driver;
+    driver.once(QStringLiteral("dlgDeneme"), [&](QDialog &) {
+        shownDuring = backdrop->isVisible();
+        return int(QDialog::Accepted);
+    });
+    QCOMPARE(modalAc(m_frame.get()), int(QDialog::Accepted));
+    QCOMPARE(shownDuring, karartma);
+    QVERIFY(!backdrop->isVisible());
+}
+
+void TestFrame::backdropWithNestedModalWindows()
+{
+    m_context->properties().EkrarKarartma = true;
+    m_frame->show();
+    m_frame->ModalKancalariniKur();
+    TFormArkaplan *backdrop = m_frame->arkaplan();
+    QList<int> depths;
+    QList<bool> visible;
+    ModalDriver driver;
+    driver.once(QStringLiteral("dlgDeneme"), [&](QDialog &outer) {
+        depths << backdrop->acikModalSayisi();
+        driver.once(QStringLiteral("dlgDeneme"), [&](QDialog &) {
+            depths << backdrop->acikModalSayisi();
+            return int(QDialog::Rejected);
+        });
+        modalAc(&outer);
+        depths << backdrop->acikModalSayisi();
+        visible << backdrop->isVisible();
+        return int(QDialog::Accepted);
+    });
+    modalAc(m_frame.get());
+    QCOMPARE(depths, (QList<int>{1, 2, 1}));
+    QCOMPARE(visible, QList<bool>{true});
+    QVERIFY(!backdrop->isVisible());
+
+    // A window that ends with an error takes the backdrop with it.
+    driver.once(QStringLiteral("dlgDeneme"), [](QDialog &) -> int { throw std::runtime_error("kırık pencere"); });
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, modalAc(m_frame.get()));
+    QCOMPARE(backdrop->acikModalSayisi(), 0);
+    QVERIFY(!backdrop->isVisible());
+}
+
+void TestFrame::backdropHooksGoWithTheWindow()
+{
+    m_context->properties().EkrarKarartma = true;
+    m_frame->ModalKancalariniKur();
+    m_frame.reset();
+    // The next window opens without a frame behind it (and without touching the dead one).
+    ModalDriver driver;
+    driver.once(QStringLiteral("dlgDeneme"), [](QDialog &) { return int(QDialog::Accepted); });
+    QCOMPARE(modalAc(nullptr), int(QDialog::Accepted));
+}
+
+void TestFrame::closingQuestions_data()
+{
+    QTest::addColumn<bool>("oturum");
+    QTest::addColumn<bool>("sepetSorgu");
+    QTest::addColumn<bool>("satirVar");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("page");
+
+    const QString sepet = QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
+    const QString cikis = QStringLiteral("Programdan çıkılacak eminmisiniz?.");
+    QTest::newRow("not logged in") << false << true << true << QList<bool>() << QStringList() << true << "tabArama";
+    QTest::newRow("basket lines, Evet") << true << true << true << QList<bool>{true} << QStringList{sepet} << true
+                                        << "tabArama";
+    QTest::newRow("basket lines, Hayır") << true << true << true << QList<bool>{false} << QStringList{sepet} << false
+                                         << "tabSepet";
+    QTest::newRow("empty basket") << true << true << false << QList<bool>{true} << QStringList{cikis} << true
+                                  << "tabArama";
+    QTest::newRow("no basket question") << true << false << true << QList<bool>{true} << QStringList{cikis} << true
+                                        << "tabArama";
+    QTest::newRow("exit, Hayır") << true << false << false << QList<bool>{false} << QStringList{cikis} << false
+                                 << "tabArama";
+}
+
+void TestFrame::closingQuestions()
+{
+    QFETCH(bool, oturum);
+    QFETCH(bool, sepetSorgu);
+    QFETCH(bool, satirVar);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, closed);
+    QFETCH(QString, page);
+
+    KayitSepet sepet;
+    sepet.satirVar = satirVar;
+    m_frame->altsistemler().sepet.odunc(&sepet);
+    m_context->OturumAcik = oturum;
+    m_context->properties().IsSepetSorgu = sepetSorgu;
+    m_frame->zamanlayici(QStringLiteral("tmrReklam"))->start();
+    m_frame->show();
+
+    MessageRecorder recorder;
+    for (bool answer : answers)
+        recorder.answer(answer);
+    QCOMPARE(m_frame->close(), closed);
+    QCOMPARE(recorder.questions(), questions);
+    QCOMPARE(m_frame->isVisible(), !closed);
+    QCOMPARE(m_frame->gosterilenSayfa(), page);
+    // A refused close leaves everything running.
+    QCOMPARE(m_frame->zamanlayici(QStringLiteral("tmrReklam"))->isActive(), !closed);
+    m_frame->altsistemler().sepet.odunc(nullptr);
+}
+
+void TestFrame::programCloseStopsTimers()
+{
+    for (QTimer *t : m_frame->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        t->start();
+    MessageRecorder recorder;
+    m_frame->programiKapat();
+    QVERIFY(!m_context->OturumAcik);
+    QVERIFY(recorder.questions().isEmpty());
+    for (const char *name : {"tmrTakipListesi", "tmrReklam", "tmrReklam2", "tmrSiparisOnay", "tmrYuruyenYazi",
+                             "tmrBannerLeft", "tmrBannerRight", "tmrFooter", "TimerPos"})
+        QVERIFY2(!m_frame->zamanlayici(QLatin1String(name))->isActive(), name);
+    QVERIFY(m_frame->zamanlayici(QStringLiteral("TimerVersiyonKontrol"))->isActive());
+}
+
+void TestFrame::mouseWheelScrollsTheGridUnderThePointer()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *edit = new QLineEdit(page);
+    edit->setObjectName(QStringLiteral("edtHizliArama"));
+    auto *table = new QTableView(page);
+    table->setObjectName(QStringLiteral("grdAramaView"));
+    auto *model = new QStandardItemModel(200, 3, table);
+    for (int row = 0; row < 200; ++row)
+        model->setItem(row, 0, new QStandardItem(QString::number(row)));
+    table->setModel(model);
+    layout->addWidget(edit);
+    layout->addWidget(table, 1);
+    m_frame->sayfaKoy(QStringLiteral("tabArama"), page);
+    m_frame->resize(1024, 700);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    QScrollBar *bar = table->verticalScrollBar();
+    QVERIFY(bar->maximum() > 10);
+    QCOMPARE(bar->value(), 0);
+    auto wheel = [&](QWidget *target, int delta) {
+        const QPointF pos(target->width() / 2.0, target->height() / 2.0);
+        QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+        return event.isAccepted();
+    };
+    // One row per turn of the wheel (not the three lines a view scrolls by itself), down for a
+    // negative delta, up for a positive one, while the search field keeps the focus.
+    QVERIFY(wheel(table->viewport(), -120));
+    QCOMPARE(bar->value(), 1);
+    wheel(table->viewport(), -120);
+    wheel(table->viewport(), -120);
+    QCOMPARE(bar->value(), 3);
+    wheel(table->viewport(), 120);
+    QCOMPARE(bar->value(), 2);
+    QVERIFY(edit->hasFocus());
+    // Over another control the wheel keeps its ordinary handling and the grid stays.
+    wheel(edit, -120);
+    QCOMPARE(bar->value(), 2);
+}
+
+void TestFrame::layoutStoreRoundTrip()
+{
+    m_context->properties().setCompanyBr(QStringLiteral("Tevraoto"));
+    auto makePage = [] {
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        for (const char *name : {"chkKilit", "chkMesaj", "chkSes"}) {
+            auto *box = new QCheckBox(QString::fromLatin1(name), page);
+            box->setObjectName(QLatin1String(name));
+            layout->addWidget(box);
+        }
+        return page;
+    };
+    QWidget *page = makePage();
+    m_frame->sayfaKoy(QStringLiteral("tabSatisDestek"), page);
+    page->findChild<QCheckBox *>(QStringLiteral("chkKilit"))->setChecked(true);
+    page->findChild<QCheckBox *>(QStringLiteral("chkSes"))->setChecked(true);
+    m_frame->programiKapat();
+
+    // Named after the company profile, in the folder the test gave QSettings.
+    const QString file = PropertiesStore(QStringLiteral("Tevraoto")).dosyaYolu();
+    QVERIFY2(file.startsWith(m_settingsDir->path()), qPrintable(file));
+    QVERIFY(file.contains(QStringLiteral("Tevraoto")));
+    QVERIFY(QFile::exists(file));
+
+    // The next run restores the ticks when the page is put in place.
+    m_frame.reset();
+    m_frame = std::make_unique<TfrmListeMain>(*m_context);
+    m_frame->setBaslangicGosterimde(false);
+    QWidget *next = makePage();
+    m_frame->sayfaKoy(QStringLiteral("tabSatisDestek"), next);
+    QVERIFY(next->findChild<QCheckBox *>(QStringLiteral("chkKilit"))->isChecked());
+    QVERIFY(!next->findChild<QCheckBox *>(QStringLiteral("chkMesaj"))->isChecked());
+    QVERIFY(next->findChild<QCheckBox *>(QStringLiteral("chkSes"))->isChecked());
+
+    // Another company profile has a store of its own.
+    m_frame.reset();
+    m_context->properties().setCompanyBr(QStringLiteral("Baska"));
+    m_frame = std::make_unique<TfrmListeMain>(*m_context);
+    QWidget *other = makePage();
+    m_frame->sayfaKoy(QStringLiteral("tabSatisDestek"), other);
+    QVERIFY(!other->findChild<QCheckBox *>(QStringLiteral("chkKilit"))->isChecked());
+}
+
+void TestFrame::waitWindow()
+{
+    TfrmPreloader *wait = m_frame->preloader();
+    QCOMPARE(wait->objectName(), QStringLiteral("TfrmPreloader"));
+    QCOMPARE(wait->size(), QSize(179, 42));
+    QCOMPARE(wait->metin(), QStringLiteral("Lütfen Bekleyin..."));
+    QVERIFY(wait->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(wait->windowFlags() & Qt::WindowStaysOnTopHint);
+    m_frame->beklemeGoster();
+    QVERIFY(wait->isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(wait->geometry().center().x() - screen.center().x()) <= 1);
+    m_frame->beklemeGizle();
+    QVERIFY(!wait->isVisible());
+}
+
+void TestFrame::arrowsStayRightAligned()
+{
+    m_context->properties().EkrarKarartma = false;
+    AnaPencereAyarlari ayarlar;
+    ayarlar.AltBanner = true;
+    m_frame->AyarlariUygula(ayarlar);
+    m_frame->resize(1280, 760);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    auto *banner = m_frame->findChild<QWidget *>(QStringLiteral("pnlBanner"));
+    auto *footer = m_frame->findChild<QWidget *>(QStringLiteral("imgFooter"));
+    QTRY_VERIFY(footer->width() >= 900);
+    QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("btnNext"))->x(), banner->width() - 40);
+    QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("btnPrior"))->x(), banner->width() - 64);
+    QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("btnFooterNext"))->x(), footer->width() - 40);
+    QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("btnFooterPrior"))->x(), footer->width() - 64);
+
+    m_frame->resize(1400, 760);
+    QTRY_COMPARE(m_frame->findChild<QWidget *>(QStringLiteral("btnFooterNext"))->x(), footer->width() - 40);
+    QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("btnNext"))->x(), banner->width() - 40);
+}
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"
