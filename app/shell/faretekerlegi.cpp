@@ -1,8 +1,8 @@
 #include "app/shell/faretekerlegi.h"
 
+#include "widgets/grid.h"
+
 #include <QApplication>
-#include <QScrollBar>
-#include <QTableView>
 #include <QWheelEvent>
 
 namespace shell {
@@ -20,14 +20,7 @@ FareTekerlegi::~FareTekerlegi()
 
 bool FareTekerlegi::kaydir(QWidget *widget, int delta)
 {
-    if (!widget)
-        return false;
-    auto *view = qobject_cast<QTableView *>(widget->parentWidget());
-    if (!view || view->viewport() != widget)
-        return false;
-    QScrollBar *bar = view->verticalScrollBar();
-    bar->triggerAction(delta <= 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
-    return true;
+    return scrollGridAt(widget, delta);
 }
 
 bool FareTekerlegi::eventFilter(QObject *watched, QEvent *event)

@@ -17,7 +17,7 @@ public:
     explicit FareTekerlegi(QObject *parent = nullptr);
     ~FareTekerlegi() override;
 
-    // One step of the table view whose inside is the widget; false when it is no table view's inside.
+    // One step of the table view whose rows' area holds the widget; false when there is none.
     static bool kaydir(QWidget *widget, int delta);
 
 protected:

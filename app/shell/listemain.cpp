@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/user.h"
 #include "app/shell/faretekerlegi.h"
+#include "app/shell/gridkolonlari.h"
 #include "app/shell/uygulama.h"
 #include "app/shell/yerlesim.h"
 #include "db/error.h"
@@ -38,6 +39,7 @@ TfrmListeMain::TfrmListeMain(AppContext &context, QWidget *parent) : QMainWindow
     m_arkaplan = new TFormArkaplan(this);
 
     GorunumAyarla();
+    GridKolonlariOlustur(*this);
 
     if (shell::Uygulama *uygulama = shell::Uygulama::instance())
         uygulama->setHataIsleyici(
@@ -84,6 +86,7 @@ void TfrmListeMain::sayfaKoy(const QString &ad, QWidget *yeni)
     QWidget *eski = m_pgcWorkArea->widget(index);
     const bool gosteriliyor = m_pgcWorkArea->currentIndex() == index;
     yeni->setObjectName(ad);
+    GridKolonlariOlustur(*yeni);
     PropertiesStore(m_context.properties().CompanyBr()).RestoreProperties(*yeni);
     m_pgcWorkArea->insertWidget(index, yeni);
     m_pgcWorkArea->removeWidget(eski);

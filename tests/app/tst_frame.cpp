@@ -13,6 +13,7 @@
 #include "tests/support/tempprogramdir.h"
 #include "tests/support/widgetlookup.h"
 #include "widgets/backdrop.h"
+#include "widgets/grid.h"
 #include "widgets/modalrunner.h"
 #include "widgets/preloader.h"
 
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void programCloseStopsTimers();
     void mouseWheelScrollsTheGridUnderThePointer();
     void layoutStoreRoundTrip();
+    void reportGridsGetTheirColumns();
+    void reportGridsKeepColumnsTheyHave();
     void waitWindow();
     void arrowsStayRightAligned();
 
@@ -820,12 +823,33 @@ void TestFrame::layoutStoreRoundTrip()
             box->setObjectName(QLatin1String(name));
             layout->addWidget(box);
         }
+        // The search grid keeps every column's width; the catalogue grid only its two named ones.
+        auto *search = new Grid(page);
+        search->setObjectName(QStringLiteral("grdArama"));
+        search->setColumns(
+            {gridColumn(QStringLiteral("grdAramaViewStokKodu"), QStringLiteral("STOK_KODU"),
+                        QStringLiteral("Stok Kodu"), 120),
+             gridColumn(QStringLiteral("grdAramaViewBakiye"), QStringLiteral("BAKIYE"), QStringLiteral("BAKIYE"), 60)
+                 .hidden()});
+        layout->addWidget(search);
+        auto *catalogue = new Grid(page);
+        catalogue->setObjectName(QStringLiteral("grdKatalog"));
+        catalogue->setColumns(
+            {gridColumn(QStringLiteral("grdv_katalog_Baslik"), QStringLiteral("BASLIK"), QStringLiteral("Başlık"), 200),
+             gridColumn(QStringLiteral("grdv_katalog_adres"), QStringLiteral("ADRES"), QStringLiteral("Adres"), 300),
+             gridColumn(QStringLiteral("grdv_katalog_tarih"), QStringLiteral("TARIH"), QStringLiteral("Tarih"), 80)});
+        layout->addWidget(catalogue);
         return page;
     };
+    auto grid = [](QWidget *page, const char *name) { return page->findChild<Grid *>(QLatin1String(name)); };
     QWidget *page = makePage();
     m_frame->sayfaKoy(QStringLiteral("tabSatisDestek"), page);
     page->findChild<QCheckBox *>(QStringLiteral("chkKilit"))->setChecked(true);
     page->findChild<QCheckBox *>(QStringLiteral("chkSes"))->setChecked(true);
+    grid(page, "grdArama")->setColumnWidth(QStringLiteral("grdAramaViewStokKodu"), 177);
+    grid(page, "grdArama")->setColumnWidth(QStringLiteral("grdAramaViewBakiye"), 44); // hidden: kept all the same
+    grid(page, "grdKatalog")->setColumnWidth(QStringLiteral("grdv_katalog_adres"), 333);
+    grid(page, "grdKatalog")->setColumnWidth(QStringLiteral("grdv_katalog_tarih"), 99);
     m_frame->programiKapat();
 
     // Named after the company profile, in the folder the test gave QSettings.
@@ -843,6 +867,11 @@ void TestFrame::layoutStoreRoundTrip()
     QVERIFY(next->findChild<QCheckBox *>(QStringLiteral("chkKilit"))->isChecked());
     QVERIFY(!next->findChild<QCheckBox *>(QStringLiteral("chkMesaj"))->isChecked());
     QVERIFY(next->findChild<QCheckBox *>(QStringLiteral("chkSes"))->isChecked());
+    QCOMPARE(grid(next, "grdArama")->columnWidth(QStringLiteral("grdAramaViewStokKodu")), 177);
+    QCOMPARE(grid(next, "grdArama")->columnWidth(QStringLiteral("grdAramaViewBakiye")), 44);
+    QCOMPARE(grid(next, "grdKatalog")->columnWidth(QStringLiteral("grdv_katalog_adres")), 333);
+    QCOMPARE(grid(next, "grdKatalog")->columnWidth(QStringLiteral("grdv_katalog_Baslik")), 200);
+    QCOMPARE(grid(next, "grdKatalog")->columnWidth(QStringLiteral("grdv_katalog_tarih")), 80); // not kept
 
     // Another company profile has a store of its own.
     m_frame.reset();
@@ -851,6 +880,85 @@ void TestFrame::layoutStoreRoundTrip()
     QWidget *other = makePage();
     m_frame->sayfaKoy(QStringLiteral("tabSatisDestek"), other);
     QVERIFY(!other->findChild<QCheckBox *>(QStringLiteral("chkKilit"))->isChecked());
+    QCOMPARE(grid(other, "grdArama")->columnWidth(QStringLiteral("grdAramaViewStokKodu")), 120);
+}
+
+void TestFrame::reportGridsGetTheirColumns()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *prim = new Grid(page);
+    prim->setObjectName(QStringLiteral("grdPrim"));
+    auto *irsaliye = new Grid(page);
+    irsaliye->setObjectName(QStringLiteral("grdIrsaliye"));
+    irsaliye->tableView()->setObjectName(QStringLiteral("grdIrsaliyeView"));
+    auto *pos = new Grid(page);
+    pos->setObjectName(QStringLiteral("grdPlsSanalPOS"));
+    layout->addWidget(prim);
+    layout->addWidget(irsaliye);
+    layout->addWidget(pos);
+    m_frame->sayfaKoy(QStringLiteral("tabPlasiyer"), page);
+
+    QCOMPARE(prim->columnNames(),
+             (QStringList{"grdPrimViewTIPI", "grdPrimViewBELGE_NO", "grdPrimViewTARIH", "grdPrimViewCARI_KOD",
+                          "grdPrimViewCARI_ISIM", "grdPrimViewACIKLAMA", "grdPrimViewTUTAR", "grdPrimViewPRIM"}));
+    QCOMPARE(prim->columnCaption(QStringLiteral("grdPrimViewCARI_ISIM")), QStringLiteral("Cari İsim"));
+    QCOMPARE(prim->columnWidth(QStringLiteral("grdPrimViewCARI_ISIM")), 250);
+    QCOMPARE(prim->columnWidth(QStringLiteral("grdPrimViewACIKLAMA")), 150);
+    const GridColumn *tutar = prim->column(QStringLiteral("grdPrimViewTUTAR"));
+    QVERIFY(tutar);
+    QCOMPARE(tutar->displayFormat, QStringLiteral(",0.00;-,0.00"));
+    QCOMPARE(tutar->headerAlignment, Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(prim->column(QStringLiteral("grdPrimViewTIPI"))->headerAlignment, Qt::Alignment(Qt::AlignCenter));
+    QVERIFY(prim->column(QStringLiteral("grdPrimViewTIPI"))->displayFormat.isEmpty());
+
+    QCOMPARE(pos->columnNames().size(), 9);
+    QCOMPARE(pos->columnCaption(QStringLiteral("grdPlsSanalPOSViewIS3D")), QStringLiteral("3D"));
+    QCOMPARE(pos->columnWidth(QStringLiteral("grdPlsSanalPOSViewISLEMTARIHI")), 140);
+    QCOMPARE(irsaliye->columnCaption(QStringLiteral("grdIrsaliyeViewGENELTOPLAM")), QStringLiteral("Genel toplam"));
+    QCOMPARE(irsaliye->columnCaption(QStringLiteral("grdIrsaliyeViewACIKLAMA")), QStringLiteral("Sevk No"));
+
+    // The footers sum the money columns and count the delivery notes.
+    db::RowSet rows(QStringList{"TIPI", "BELGE_NO", "TARIH", "CARI_KOD", "CARI_ISIM", "ACIKLAMA", "TUTAR", "PRIM"});
+    for (const auto &[tutarDegeri, primDegeri] : {std::pair{1000.25, 10.0}, std::pair{234.25, 2.5}}) {
+        for (const QVariant &cell :
+             {QVariant(QStringLiteral("FT")), QVariant(QStringLiteral("A1")), QVariant(QDate(2024, 5, 1)),
+              QVariant(QStringLiteral("B0001")), QVariant(QStringLiteral("ÖZKAN OTO")), QVariant(QString()),
+              QVariant(tutarDegeri), QVariant(primDegeri)})
+            rows.appendCell(cell);
+    }
+    prim->setRowSet(std::move(rows));
+    QCOMPARE(prim->footerValue(QStringLiteral("grdPrimViewTUTAR")).toDouble(), 1234.5);
+    QCOMPARE(prim->footerText(QStringLiteral("grdPrimViewTUTAR")), QStringLiteral("Toplam: 1.234,5"));
+    QCOMPARE(prim->footerText(QStringLiteral("grdPrimViewPRIM")), QStringLiteral("Toplam: 12,5"));
+    QVERIFY(prim->footerText(QStringLiteral("grdPrimViewCARI_ISIM")).isEmpty());
+
+    db::RowSet notes(QStringList{"TARIH", "FATIRS_NO", "ACIK4", "CARI_KODU", "CARI_ISIM", "ACIKLAMA", "FATKALEM_ADEDI",
+                                 "GENELTOPLAM"});
+    for (int i = 0; i < 3; ++i) {
+        for (const QVariant &cell :
+             {QVariant(QDate(2024, 5, i + 1)), QVariant(QStringLiteral("IRS%1").arg(i)),
+              QVariant(QStringLiteral("KARGO")), QVariant(QStringLiteral("B0001")),
+              QVariant(QStringLiteral("ÖZKAN OTO")), QVariant(QString::number(i)), QVariant(4), QVariant(100.0)})
+            notes.appendCell(cell);
+    }
+    irsaliye->setRowSet(std::move(notes));
+    QCOMPARE(irsaliye->footerValue(QStringLiteral("grdIrsaliyeViewTARIH")).toInt(), 3);
+    QCOMPARE(irsaliye->footerValue(QStringLiteral("grdIrsaliyeViewGENELTOPLAM")).toDouble(), 300.0);
+}
+
+void TestFrame::reportGridsKeepColumnsTheyHave()
+{
+    auto *page = new QWidget;
+    auto *own = new Grid(page);
+    own->setObjectName(QStringLiteral("grdPrim"));
+    own->setColumns(
+        {gridColumn(QStringLiteral("grdPrimViewOZEL"), QStringLiteral("OZEL"), QStringLiteral("Özel"), 70)});
+    auto *other = new Grid(page);
+    other->setObjectName(QStringLiteral("grdBaska"));
+    m_frame->sayfaKoy(QStringLiteral("tabPlasiyer"), page);
+    QCOMPARE(own->columnNames(), QStringList{QStringLiteral("grdPrimViewOZEL")});
+    QVERIFY(other->columnNames().isEmpty());
 }
 
 void TestFrame::waitWindow()
