@@ -1,5 +1,7 @@
 #include "app/core/altsistemler.h"
 
+#include "app/core/anapencere.h"
+
 #include "widgets/messages.h"
 
 #include <cstdio>
@@ -12,4 +14,10 @@ void DestekHizmeti::hataGoster(const HataBilgisi &hata)
                           hata.hataSinifi + QStringLiteral(" : ") + hata.mesaj;
     std::fprintf(stderr, "%s\n", satir.toLocal8Bit().constData());
     MesajGoster(hata.mesaj, MesajDikkat);
+}
+
+Altsistemler &AnaPencere::altsistemler()
+{
+    static Altsistemler varsayilanlar;
+    return varsayilanlar;
 }

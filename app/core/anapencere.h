@@ -38,6 +38,7 @@ public:
     virtual void programiKapat() = 0;
 
     // The services of the subsystems (altsistemler.h): how the frame and the pages reach what
-    // another subsystem offers (the search, the basket, the customer choice...).
-    virtual Altsistemler &altsistemler() = 0;
+    // another subsystem offers (the search, the basket, the customer choice...). A stand-in frame
+    // without services of its own answers with the do-nothing defaults.
+    virtual Altsistemler &altsistemler();
 };
