@@ -1,11 +1,16 @@
 #pragma once
 
+#include "app/core/yetkiler.h"
+
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class AnaPencere;
 class TAyar;
+class TDataListeModul;
 class TProgramUser;
 class TProperties;
 class TStokBilgi;
@@ -35,6 +40,9 @@ public:
     const TProgramUser &user() const { return *m_user; }
     TStokBilgi &stokBilgi() { return *m_stokBilgi; }
 
+    // The data module with the connections dbSirket and dbNetsis.
+    TDataListeModul &dataModul() { return *m_dataModul; }
+
     // The main window frame, once it exists (null in tests that run without it).
     AnaPencere *anaPencere() const { return m_anaPencere; }
     void setAnaPencere(AnaPencere *frame) { m_anaPencere = frame; }
@@ -45,11 +53,21 @@ public:
     bool UygulamaAktif = false;  // the application has the input focus
     QByteArray UyariSesi;        // the alert sound, loaded for back-office users
 
+    // The dealer's rights row read at start-up (YetkiYukle); none when the database has none or for
+    // representatives, who never get one.
+    std::optional<CariYetkileri> cariYetkileri;
+
+    // Asked by the login window before it checks a login: the updater looks for a newer version and,
+    // when it finds one, runs its wizard and answers true; the login window then closes without
+    // logging in. Empty: no update step.
+    std::function<bool()> GirisGuncellemeKontrol;
+
 private:
     QString m_programDir;
     std::unique_ptr<TProperties> m_properties;
     std::unique_ptr<TAyar> m_ayar;
     std::unique_ptr<TProgramUser> m_user;
     std::unique_ptr<TStokBilgi> m_stokBilgi;
+    std::unique_ptr<TDataListeModul> m_dataModul;
     AnaPencere *m_anaPencere = nullptr;
 };

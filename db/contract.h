@@ -1,0 +1,46 @@
+#pragma once
+
+#include "db/value.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The contract between the client and the company database: one record per statement text or
+// procedure call the client sends. Every library that talks to the database lists its records in
+// a plain function of its own (no registration at static-initialisation time: static libraries
+// drop such objects), and one test runs every record against a fresh reference database.
+namespace db::contract {
+
+enum class CallForm {
+    Statement, // a statement with colon-named parameters; "EXEC name :A,:B" is a statement too
+    Procedure, // a stored-procedure object called by name with "@" parameters
+};
+
+struct Entry
+{
+    QString name; // where it is used, e.g. "TDataListeModul.KullaniciGirisTest"
+    QString text; // the statement text, or the procedure's name for CallForm::Procedure
+    CallForm form = CallForm::Statement;
+    Params sample;       // parameter values that make a meaningful call on the demo data
+    QStringList columns; // columns the client reads from the first row set
+    QStringList outputs; // output parameters the client reads (CallForm::Procedure)
+};
+
+using Entries = QList<Entry>;
+
+// Shorthands for the sample values.
+inline Param text(const QString &name, const QString &value)
+{
+    return {name, Type::Text, Direction::Input, value};
+}
+inline Param integer(const QString &name, qint64 value)
+{
+    return {name, Type::Integer, Direction::Input, value};
+}
+inline Param boolean(const QString &name, bool value)
+{
+    return {name, Type::Boolean, Direction::Input, value};
+}
+
+} // namespace db::contract
