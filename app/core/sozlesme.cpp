@@ -3,6 +3,7 @@
 #include "app/core/datalistemodul.h"
 #include "app/core/musteriyukle.h"
 #include "app/core/settingsrow.h"
+#include "app/core/sifredegistir.h"
 #include "app/core/yetkiler.h"
 #include "companydb/demologins.h"
 #include "platform/crypto.h"
@@ -32,7 +33,8 @@ db::Params loginParametreleri(const char *kod, bool plasiyer)
 
 Entries AppCoreSozlesmesi()
 {
-    const Entries liste = {
+    const QString yeniOzet = crypto::passwordDigest(QStringLiteral("yeni-şifre"));
+    Entries liste = {
         {QStringLiteral("AyarlariYukle"), SqlAyarlarOku, CallForm::Statement, {}, AyarSatiriSutunlari(), {}},
         {QStringLiteral("KullaniciGirisTest (bayi)"),
          SqlLoginKontrol,
@@ -59,6 +61,36 @@ Entries AppCoreSozlesmesi()
           integer(QStringLiteral("TERMINALNO"), 2)},
          CariYetkiSutunlari(),
          {}},
+        {QStringLiteral("TfrmUserPasswordChange (plasiyer okur)"),
+         SqlPlasiyerSifreOku,
+         CallForm::Statement,
+         {text(QStringLiteral("kodu"), demo(companydb::demo::Temsilci))},
+         {QStringLiteral("sifre")},
+         {}},
+        {QStringLiteral("TfrmUserPasswordChange (plasiyer yazar)"),
+         SqlPlasiyerSifreYaz,
+         CallForm::Statement,
+         {text(QStringLiteral("sifre"), yeniOzet), text(QStringLiteral("kodu"), demo(companydb::demo::Temsilci))},
+         {},
+         {}},
     };
+    QStringList cariSifreleri;
+    for (int terminal = 1; terminal <= 12; ++terminal)
+        cariSifreleri << *CariSifreSutunu(terminal);
+    liste.append({QStringLiteral("TfrmUserPasswordChange (cari okur)"),
+                  SqlCariSifreOku,
+                  CallForm::Statement,
+                  {text(QStringLiteral("cari_kod"), demo(companydb::demo::Bayi))},
+                  cariSifreleri,
+                  {}});
+    for (int terminal = 1; terminal <= 12; ++terminal) {
+        liste.append(
+            {QStringLiteral("TfrmUserPasswordChange (cari yazar, terminal %1)").arg(terminal),
+             *SqlCariSifreYaz(terminal),
+             CallForm::Statement,
+             {text(QStringLiteral("sifre"), yeniOzet), text(QStringLiteral("cari_kod"), demo(companydb::demo::Bayi))},
+             {},
+             {}});
+    }
     return liste;
 }
