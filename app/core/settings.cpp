@@ -296,6 +296,10 @@ void TProperties::readInstallation(const IniFile &file)
     FIlkSifreMD5 = value(ini::IlkSifreMD5).toUpper();
     FVarsayilanPort = value(ini::VarsayilanPort);
     FCompanyWeb = value(ini::FirmaWeb);
+    FMailSunucu = value(ini::MailSunucu).trimmed();
+    FMailKullanici = value(ini::MailKullanici).trimmed();
+    FMailAlici = value(ini::MailAlici).trimmed();
+    FMailTLS = value(ini::MailTLS).trimmed().toUpper();
 
     bool terminalOk = false;
     const int terminal = value(ini::TerminalNo).toInt(&terminalOk);

@@ -50,6 +50,14 @@ inline const QString VarsayilanPort = QStringLiteral("VarsayilanPort"); // AES f
 inline const QString EskiHost = QStringLiteral("EskiHost");             // AES form; moved to YeniHost once
 inline const QString YeniHost = QStringLiteral("YeniHost");             // AES form
 inline const QString FirmaWeb = QStringLiteral("FirmaWeb");             // the distributor's web address
+// The error mail (the software maker's): server as "host" or "host:port" (587 when no port), the
+// sender account (also the sender address) and the error-report mailbox; the password is EmailPass.
+inline const QString MailSunucu = QStringLiteral("MailSunucu");
+inline const QString MailKullanici = QStringLiteral("MailKullanici");
+inline const QString MailAlici = QStringLiteral("MailAlici");
+// "H" lets the error mail go without STARTTLS, and only to a server on this computer (a local relay);
+// anything else requires STARTTLS.
+inline const QString MailTLS = QStringLiteral("MailTLS");
 
 inline const QString EngineSqlite = QStringLiteral("sqlite");
 inline const QString EngineOdbc = QStringLiteral("odbc");
@@ -162,6 +170,11 @@ public:
     QString mailPassword() const;     // EmailPass, own codec
     QString updateUserName() const;   // GuncellemeKullanici, own codec
     QString updatePassword() const;   // GuncellemeSifre, own codec
+    // The error mail's server ("host" or "host:port"), sender account and recipient mailbox.
+    const QString &mailSunucu() const { return FMailSunucu; }
+    const QString &mailKullanici() const { return FMailKullanici; }
+    const QString &mailAlici() const { return FMailAlici; }
+    bool mailTlsZorunlu() const { return FMailTLS != QLatin1String("H"); }
 
     db::Engine databaseEngine() const; // Odbc only for "odbc"; anything else is the embedded SQLite
     const QString &odbcDriver() const { return FDriver; }
@@ -322,6 +335,10 @@ private:
     int FGirisModu = 0;
     QString FIlkSifreMD5;
     QString FVarsayilanPort;
+    QString FMailSunucu;
+    QString FMailKullanici;
+    QString FMailAlici;
+    QString FMailTLS;
 };
 
 // Per-system options of the settings row.

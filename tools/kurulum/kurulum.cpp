@@ -31,7 +31,8 @@ public:
 struct Given
 {
     std::optional<QString> server, localServer, port, engine, driver, database, user, password, terminal, mode,
-        initialPassword, mailPassword, updateUser, updatePassword, programKey, companyWeb;
+        initialPassword, mailPassword, updateUser, updatePassword, programKey, companyWeb, mailServer, mailUser,
+        mailRecipient;
 };
 
 // Secrets that may come on standard input instead of the command line, by their option names.
@@ -181,6 +182,13 @@ void addOptions(QCommandLineParser &parser)
               QStringLiteral("16 harf ya da rakamlık program anahtarı (varsayılan: dosyadaki ya da yeni üretilen)"),
               QStringLiteral("anahtar")),
         value("firma-web", QStringLiteral("Dağıtıcının web adresi"), QStringLiteral("adres")),
+        value("eposta-sunucu",
+              QStringLiteral(
+                  "Hata raporu e-posta sunucusu, \"adres\" ya da \"adres:port\" (varsayılan port 587, STARTTLS)"),
+              QStringLiteral("adres")),
+        value("eposta-kullanici", QStringLiteral("Hata raporu e-posta hesabı (gönderen adresi)"),
+              QStringLiteral("adres")),
+        value("eposta-alici", QStringLiteral("Hata raporlarının gideceği adres"), QStringLiteral("adres")),
         QCommandLineOption(QStringLiteral("gizli-girdi"),
                            QStringLiteral("Gizli değerleri standart girdiden \"ad=değer\" satırları olarak oku")),
     });
@@ -226,6 +234,9 @@ int run(const QStringList &arguments, const QString &defaultFolder, QTextStream 
     given.updatePassword = option("guncelleme-sifre");
     given.programKey = option("program-anahtari");
     given.companyWeb = option("firma-web");
+    given.mailServer = option("eposta-sunucu");
+    given.mailUser = option("eposta-kullanici");
+    given.mailRecipient = option("eposta-alici");
     if (parser.isSet(QStringLiteral("gizli-girdi")))
         readSecrets(input, given);
 
@@ -376,6 +387,12 @@ int run(const QStringList &arguments, const QString &defaultFolder, QTextStream 
         set(ini::Kurulum, ini::GuncellemeSifre, KodYaz(*given.updatePassword));
     if (given.companyWeb)
         set(ini::Kurulum, ini::FirmaWeb, given.companyWeb->trimmed());
+    if (given.mailServer)
+        set(ini::Kurulum, ini::MailSunucu, given.mailServer->trimmed());
+    if (given.mailUser)
+        set(ini::Kurulum, ini::MailKullanici, given.mailUser->trimmed());
+    if (given.mailRecipient)
+        set(ini::Kurulum, ini::MailAlici, given.mailRecipient->trimmed());
     if (odbc || existing.plain.contains(slotName(ini::Kurulum, ini::VarsayilanPort)))
         setAes(ini::Kurulum, ini::VarsayilanPort,
                existing.plain.value(slotName(ini::Kurulum, ini::VarsayilanPort), kSqlServerPort));
