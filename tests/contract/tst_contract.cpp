@@ -1,9 +1,12 @@
 #include "app/core/sozlesme.h"
+#include "catalogue/sozlesme.h"
 #include "companydb/referencedb.h"
 #include "db/connection.h"
 #include "db/contract.h"
 #include "db/error.h"
 #include "db/sqlite/sqliteconnection.h"
+#include "finance/sozlesme.h"
+#include "support/sozlesme.h"
 
 #include <QScopeGuard>
 #include <QSet>
@@ -25,6 +28,9 @@ struct Kutuphane
 
 const Kutuphane kKutuphaneler[] = {
     {"app/core", &AppCoreSozlesmesi},
+    {"catalogue", &CatalogueSozlesmesi},
+    {"finance", &FinanceSozlesmesi},
+    {"support", &SupportSozlesmesi},
 };
 
 struct Kayit

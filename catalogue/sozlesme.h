@@ -1,0 +1,7 @@
+#pragma once
+
+#include "db/contract.h"
+
+// Every statement of the catalogue library (the lookup windows of every kind, with a typed filter
+// and with the restrictions their callers pass), for the contract test.
+db::contract::Entries CatalogueSozlesmesi();
