@@ -1,5 +1,8 @@
 #include "catalogue/rehber.h"
 
+#include "app/core/anapencere.h"
+#include "app/core/context.h"
+#include "app/core/datalistemodul.h"
 #include "app/core/utilities.h"
 #include "catalogue/baserehberform.h"
 #include "widgets/modalrunner.h"
@@ -233,4 +236,11 @@ void TRehber::RehberCreate(db::Connection &dbSirket, TRehberListType tur, bool z
         form.gorunumAyarla(*ayarlar);
     runModal(form);
     deger = form.ReturnValue;
+}
+
+void TRehber::RehberCreate(AppContext &context, TRehberListType tur, bool zorunlu, QString &deger,
+                           const RehberKisitlari &kisitlar)
+{
+    QWidget *parent = context.anaPencere() ? context.anaPencere()->pencere() : nullptr;
+    RehberCreate(context.dataModul().dbSirket(), tur, zorunlu, deger, kisitlar, &context.properties(), parent);
 }

@@ -106,4 +106,7 @@ public:
     static void RehberCreate(db::Connection &dbSirket, TRehberListType tur, bool zorunlu, QString &deger,
                              const RehberKisitlari &kisitlar = {}, const TProperties *ayarlar = nullptr,
                              QWidget *parent = nullptr);
+    // The same on the context's company connection, with the main window's looks and as its child.
+    static void RehberCreate(AppContext &context, TRehberListType tur, bool zorunlu, QString &deger,
+                             const RehberKisitlari &kisitlar = {});
 };

@@ -42,16 +42,13 @@ TMusteriSecimi::TMusteriSecimi(AppContext &context) : m_context(context)
 QString TMusteriSecimi::rehber(bool zorunlu)
 {
     const TProgramUser &user = m_context.user();
-    QWidget *parent = m_context.anaPencere() ? m_context.anaPencere()->pencere() : nullptr;
     QString kod;
     if (user.plasiyer()) {
         // The representative's restriction is SQL text the company database itself supplies (the
         // login answer's PLSKISIT): it is appended as it stands.
-        TRehber::RehberCreate(m_context.dataModul().dbSirket(), rbCari, zorunlu, kod,
-                              rehberKisitlari(user.PlasiyerCariKisit), &m_context.properties(), parent);
+        TRehber::RehberCreate(m_context, rbCari, zorunlu, kod, rehberKisitlari(user.PlasiyerCariKisit));
     } else {
-        TRehber::RehberCreate(m_context.dataModul().dbSirket(), rbMusteri, zorunlu, kod,
-                              {RehberKisit::ayniCari(user.AyniCari)}, &m_context.properties(), parent);
+        TRehber::RehberCreate(m_context, rbMusteri, zorunlu, kod, {RehberKisit::ayniCari(user.AyniCari)});
     }
     return kod;
 }

@@ -14,6 +14,7 @@
 #include "tests/support/sirket/anapencerekaydi.h"
 #include "tests/support/sirket/sirketveritabani.h"
 #include "tests/support/widgetlookup.h"
+#include "tools/kurulum/kurulum.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,7 @@ private Q_SLOTS:
     void logFileName();
     void mailServerSetting_data();
     void mailServerSetting();
+    void installationToolWritesTheMailKeys();
 
     void connectionErrorReconnectsWithoutLogOrWindow();
     void otherErrorLogsOneLineAndShowsTheWindow();
@@ -219,6 +221,29 @@ void TestHata::mailServerSetting()
     const PostaSunucusu sunucu = postaSunucusuAyir(ayar);
     QCOMPARE(sunucu.host, host);
     QCOMPARE(sunucu.port, port);
+}
+
+void TestHata::installationToolWritesTheMailKeys()
+{
+    QTemporaryDir klasor;
+    QString girdiMetni = s("eposta-sifre=posta;şifre\n");
+    QString ciktiMetni;
+    QString hataMetni;
+    QTextStream girdi(&girdiMetni);
+    QTextStream cikti(&ciktiMetni);
+    QTextStream hatalar(&hataMetni);
+    QCOMPARE(kurulumCalistir({s("--demo"), s("--eposta-sunucu"), s("smtp.kvz.test:2525"), s("--eposta-kullanici"),
+                              s("hata@velmora.test"), s("--eposta-alici"), s("destek@kvz.test"), s("--gizli-girdi")},
+                             klasor.path(), girdi, cikti, hatalar),
+             0);
+    const TProperties ayarlar(klasor.path());
+    QCOMPARE(ayarlar.mailSunucu(), s("smtp.kvz.test:2525"));
+    QCOMPARE(ayarlar.mailKullanici(), s("hata@velmora.test"));
+    QCOMPARE(ayarlar.mailAlici(), s("destek@kvz.test"));
+    QCOMPARE(ayarlar.mailPassword(), s("posta;şifre"));
+    // STARTTLS stays required unless the installation says otherwise.
+    QVERIFY(ayarlar.mailTlsZorunlu());
+    QVERIFY(!ciktiMetni.contains(s("posta;şifre")));
 }
 
 void TestHata::connectionErrorReconnectsWithoutLogOrWindow()
