@@ -2,13 +2,13 @@
 
 #include "app/core/calismasayfasi.h"
 #include "app/core/context.h"
+#include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
 #include "app/shell/faretekerlegi.h"
 #include "app/shell/gridkolonlari.h"
 #include "app/shell/uygulama.h"
 #include "app/shell/yerlesim.h"
-#include "db/error.h"
 #include "widgets/backdrop.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
@@ -53,6 +53,7 @@ TfrmListeMain::TfrmListeMain(AppContext &context, QWidget *parent) : QMainWindow
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)
         ActivePrg();
 
+    zamanlayiciBagla(QStringLiteral("TimerVersiyonKontrol"), [this] { TimerVersiyonKontrolTimer(); });
     m_fareTekerlegi = std::make_unique<shell::FareTekerlegi>();
     m_context.setAnaPencere(this);
     resize(1024, 700);
@@ -327,6 +328,9 @@ void TfrmListeMain::ProgramClose()
         if (QTimer *timer = zamanlayici(QLatin1String(ad)))
             timer->stop();
     }
+    db::Connection &dbSirket = m_context.dataModul().dbSirket();
+    if (dbSirket.isOpen())
+        dbSirket.close();
     PropertiesStore(m_context.properties().CompanyBr()).StoreProperties(*this);
 }
 
@@ -335,8 +339,11 @@ void TfrmListeMain::ProgramClose()
 void TfrmListeMain::UygulamaHatasi(QObject *kaynak, const std::exception &hata)
 {
     beklemeGizle();
-    if (const auto *dbHata = dynamic_cast<const db::Error *>(&hata); dbHata && dbHata->isConnectionError())
+    // A lost connection is made again (or the program ends); it is no error to report.
+    if (HataKontrol(hata)) {
+        m_context.dataModul().BaglantiKontrol();
         return;
+    }
 
     HataBilgisi bilgi;
     bilgi.kaynakSinifi = kaynak ? QString::fromLatin1(kaynak->metaObject()->className()) : QString();
@@ -346,12 +353,6 @@ void TfrmListeMain::UygulamaHatasi(QObject *kaynak, const std::exception &hata)
     if (QWidget *aktif = QApplication::activeWindow())
         bilgi.aktifPencere = aktif->objectName();
     m_altsistemler.destek->hataGoster(bilgi);
-}
-
-// --- Start-up ---
-
-void TfrmListeMain::FormShow()
-{
 }
 
 // --- Showing, resizing ---

@@ -23,6 +23,8 @@ class QToolButton;
 class TFormArkaplan;
 class TfrmPreloader;
 struct AnaPencereAyarlari;
+struct NesneGorunurlugu;
+struct RolYetkileri;
 namespace db {
 class Connection;
 }
@@ -95,6 +97,23 @@ public:
     void programiKapat() override;
     Altsistemler &altsistemler() override { return m_altsistemler; }
 
+    // --- The start-up sequence ---
+
+    // Steps 3 to 16, after a successful login: the settings row, the customer, the screen
+    // settings, the rights, the version, the timers. False when the program ended on the way (a
+    // representative chose no customer, the version differs).
+    bool GirisSonrasiBaslangic();
+    // Reads the settings row on the company connection and applies it to the window and the pages,
+    // then the rights of the user's role and the dealer's representative.
+    void AyarlariYukle(db::Connection &dbSirket);
+    void RolYetkileriUygula(const RolYetkileri &yetkiler);
+    // Shows or hides widgets, actions, inner pages (their tabs) and grid columns by given name;
+    // a name that no page has (yet) is passed over.
+    void NesneGorunurlukleriUygula(const QList<NesneGorunurlugu> &nesneler);
+    void NesneGorunurlugunuUygula(const QString &ad, bool gorunur);
+    // The periodic comparison of the settings row's version with the program's.
+    void TimerVersiyonKontrolTimer();
+
     // --- The window's operations ---
     void GorunumAyarla();
     // The settings row's share of the window (btnTaccat, status panel 5, name bar, scrolling
@@ -159,6 +178,8 @@ private:
     void komutDugmesi(QToolButton *dugme);
     void eylemeBagla(QToolButton *dugme, QAction *eylem);
     void sayfaDugmesiTiklandi(const QString &sayfaAdi);
+    bool GirisAdimlari();
+    void cariSecimiAc();
     void okKonumla();
     void sayfalaraUygula(const std::function<void(CalismaSayfasi &)> &cagri);
 
@@ -190,6 +211,7 @@ private:
 
     bool m_baslangicGosterimde = true;
     bool m_gosterildi = false;
+    bool m_baslangicYapildi = false;
     bool m_kapandi = false;
     bool m_modalKancalari = false;
 };

@@ -1,0 +1,192 @@
+// The main window's start-up sequence after its first show, the loading of the settings row, the
+// rights, and the periodic version check.
+
+#include "app/core/calismasayfasi.h"
+#include "app/core/context.h"
+#include "app/core/datalistemodul.h"
+#include "app/core/kaynak.h"
+#include "app/core/musteriyukle.h"
+#include "app/core/settings.h"
+#include "app/core/settingsrow.h"
+#include "app/core/user.h"
+#include "app/core/yetkiler.h"
+#include "app/shell/listemain.h"
+#include "app/shell/sirketsorgulari.h"
+#include "platform/version.h"
+#include "widgets/grid.h"
+#include "widgets/messages.h"
+
+#include <QAction>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+const QString FaturaKilitliMesaji = QStringLiteral("Müşteri Fatura işlemlerine kilitli");
+const QString TumKilitliMesaji = QStringLiteral("Müşteri Tüm işlemlere Kilitli");
+const QString GuncellemeBasarisizMesaji = QStringLiteral("Güncelleme başarısız..");
+const QString YeniVersiyonMesaji = QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak..");
+} // namespace
+
+void TfrmListeMain::FormShow()
+{
+    if (m_baslangicYapildi)
+        return;
+    m_baslangicYapildi = true;
+    if (!GirisAdimlari())
+        return;
+    GirisSonrasiBaslangic();
+}
+
+bool TfrmListeMain::GirisSonrasiBaslangic()
+{
+    TProperties &p = m_context.properties();
+    TProgramUser &user = m_context.user();
+    db::Connection &dbSirket = m_context.dataModul().dbSirket();
+
+    // 3. The login notification.
+    m_altsistemler.duyuru->girisBildirimiGoster();
+
+    // 4. The settings row, applied to the window; the rights of the user's role.
+    AyarlariYukle(dbSirket);
+
+    // 5. The customer worked for.
+    if (user.plasiyer()) {
+        cariSecimiAc();
+        const std::optional<QString> secilen = m_altsistemler.musteriSecimi->giristeMusteriSec();
+        if (!secilen) {
+            programiKapat();
+            return false;
+        }
+        MusteriYukle(m_context, *secilen, 1);
+    } else if (p.CokluCari && AyniCariVarmi(dbSirket, user.AyniCari)) {
+        cariSecimiAc();
+    }
+
+    // 6. Screen settings, the lists loaded once, the watch list.
+    EkranAyarlariUygula(dbSirket);
+    sayfalaraUygula([](CalismaSayfasi &sayfa) { sayfa.girisSonrasiYukle(); });
+    zamanlayici(QStringLiteral("tmrTakipListesi"))->start();
+
+    // 7. and 8.
+    setWindowTitle(p.Company);
+    FirmaEkranUyarla();
+
+    // 9.
+    m_altsistemler.musteriSecimi->vadeKontrol();
+    m_altsistemler.musteriSecimi->sanalPosHazirla();
+    m_altsistemler.duyuru->webOnbellekTemizle();
+
+    // 10. Dealers get their rights row; the account locks are told.
+    if (!user.plasiyer()) {
+        if (const std::optional<CariYetkileri> yetkiler =
+                m_context.dataModul().YetkiYukle(user.CariKodu, user.TerninalNo))
+            NesneGorunurlukleriUygula(yetkiler->nesneler());
+        if (p.FaturaKilit && user.Durumu == QLatin1String("B"))
+            MesajGoster(p.FaturaMesaj, MesajDikkat);
+    } else if (user.Durumu == QLatin1String("B")) {
+        MesajGoster(FaturaKilitliMesaji, MesajDikkat);
+    } else if (user.Durumu == QLatin1String("C")) {
+        MesajGoster(TumKilitliMesaji, MesajDikkat);
+    }
+
+    // 11. The back office's alert sound.
+    if (user.KullaniciTipi == 2)
+        m_context.UyariSesi = GetResourceAsPointer(QStringLiteral("ses_wav"), QStringLiteral("wave"));
+
+    // 12. Every client runs the version the settings row names.
+    if (m_context.ayar().Versiyon != VersiyonBilgisi()) {
+        m_altsistemler.destek->guncellemeSihirbazi();
+        MesajGoster(GuncellemeBasarisizMesaji, MesajDikkat);
+        programiKapat();
+        return false;
+    }
+
+    // 13. The order balances at start.
+    if (m_context.ayar().SiparisBakiyeGorunsun && m_altsistemler.siparis->acilistaBakiyeleriGetir())
+        sayfaGoster(QStringLiteral("tabSiparis"));
+
+    // 14.
+    sayfalaraUygula([](CalismaSayfasi &sayfa) { sayfa.baslangicBitti(); });
+
+    // 15. and 16.
+    ModalKancalariniKur();
+    for (const char *ad : {"tmrReklam", "tmrReklam2", "TimerVersiyonKontrol"})
+        zamanlayici(QLatin1String(ad))->start();
+    return true;
+}
+
+void TfrmListeMain::cariSecimiAc()
+{
+    QAction *ackCariSecim = eylem(QStringLiteral("ackCariSecim"));
+    ackCariSecim->setEnabled(true);
+    ackCariSecim->setVisible(true);
+}
+
+void TfrmListeMain::AyarlariYukle(db::Connection &dbSirket)
+{
+    if (const std::optional<AnaPencereAyarlari> ayarlar =
+            ::AyarlariYukle(dbSirket, m_context.properties(), m_context.ayar())) {
+        AyarlariUygula(*ayarlar);
+        m_altsistemler.sepet->sevkiyatYerleriniYukle();
+    }
+    RolYetkileriUygula(RolYetkileriHesapla(m_context.user()));
+    TemsilciBilgisiGoster(dbSirket);
+}
+
+void TfrmListeMain::RolYetkileriUygula(const RolYetkileri &yetkiler)
+{
+    NesneGorunurlukleriUygula(yetkiler.nesneler());
+    if (yetkiler.siparisOnayUyarisi)
+        zamanlayici(QStringLiteral("tmrSiparisOnay"))->start();
+    if (yetkiler.posUyarisi)
+        zamanlayici(QStringLiteral("TimerPos"))->start();
+}
+
+void TfrmListeMain::NesneGorunurlukleriUygula(const QList<NesneGorunurlugu> &nesneler)
+{
+    for (const NesneGorunurlugu &nesne : nesneler)
+        NesneGorunurlugunuUygula(nesne.nesneAdi, nesne.gorunur);
+}
+
+void TfrmListeMain::NesneGorunurlugunuUygula(const QString &ad, bool gorunur)
+{
+    // An action (or menu item) is shown and enabled together.
+    if (auto *eylemi = findChild<QAction *>(ad)) {
+        eylemi->setVisible(gorunur);
+        eylemi->setEnabled(gorunur);
+        return;
+    }
+    if (auto *widget = findChild<QWidget *>(ad)) {
+        // An inner page of a page keeps its place and loses only its tab.
+        if (auto *yigin = qobject_cast<QStackedWidget *>(widget->parentWidget())) {
+            if (auto *sekmeler = qobject_cast<QTabWidget *>(yigin->parentWidget())) {
+                sekmeler->setTabVisible(sekmeler->indexOf(widget), gorunur);
+                return;
+            }
+        }
+        widget->setVisible(gorunur);
+        return;
+    }
+    // A grid column by its given name.
+    for (Grid *grid : findChildren<Grid *>()) {
+        if (grid->hasColumn(ad)) {
+            grid->setColumnVisible(ad, gorunur);
+            return;
+        }
+    }
+}
+
+void TfrmListeMain::TimerVersiyonKontrolTimer()
+{
+    QTimer *timer = zamanlayici(QStringLiteral("TimerVersiyonKontrol"));
+    timer->stop();
+    if (VeritabaniVersiyonu(m_context.dataModul().dbSirket()) == VersiyonBilgisi()) {
+        timer->start();
+        return;
+    }
+    MesajGoster(YeniVersiyonMesaji, MesajDikkat);
+    m_altsistemler.destek->guncellemeSihirbazi();
+    // Through the ordinary question: a user who stays keeps working, without the check.
+    close();
+}

@@ -1,0 +1,537 @@
+// The main window's start-up sequence after login, on a fresh reference company database: the
+// settings row, the customer, the screen settings, the rights, the version, the timers; and the
+// frame's own statements.
+
+#include "app/core/calismasayfasi.h"
+#include "app/core/context.h"
+#include "app/core/datalistemodul.h"
+#include "app/core/settings.h"
+#include "app/core/user.h"
+#include "app/shell/listemain.h"
+#include "app/shell/sirketsorgulari.h"
+#include "companydb/demologins.h"
+#include "db/connection.h"
+#include "platform/version.h"
+#include "tests/support/messagerecorder.h"
+#include "tests/support/modaldriver.h"
+#include "tests/support/sirket/sirketveritabani.h"
+#include "tests/support/widgetlookup.h"
+#include "widgets/backdrop.h"
+#include "widgets/grid.h"
+#include "widgets/modalrunner.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace testsupport;
+using Kurulum = SirketVeritabani::Kurulum;
+
+namespace {
+
+QString demo(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+// The subsystems' services as the start-up sequence asks them, in order.
+struct Kayit
+{
+    QStringList cagrilar;
+};
+
+class KayitMusteriSecimi : public MusteriSecimHizmeti
+{
+public:
+    explicit KayitMusteriSecimi(Kayit &kayit) : m_kayit(kayit) {}
+    std::optional<QString> secilecek;
+    std::optional<QString> giristeMusteriSec() override
+    {
+        m_kayit.cagrilar << QStringLiteral("giristeMusteriSec");
+        return secilecek;
+    }
+    void vadeKontrol() override { m_kayit.cagrilar << QStringLiteral("vadeKontrol"); }
+    void sanalPosHazirla() override { m_kayit.cagrilar << QStringLiteral("sanalPosHazirla"); }
+
+private:
+    Kayit &m_kayit;
+};
+
+class KayitDuyuru : public DuyuruHizmeti
+{
+public:
+    explicit KayitDuyuru(Kayit &kayit) : m_kayit(kayit) {}
+    void girisBildirimiGoster() override { m_kayit.cagrilar << QStringLiteral("girisBildirimiGoster"); }
+    void webOnbellekTemizle() override { m_kayit.cagrilar << QStringLiteral("webOnbellekTemizle"); }
+
+private:
+    Kayit &m_kayit;
+};
+
+class KayitDestek : public DestekHizmeti
+{
+public:
+    explicit KayitDestek(Kayit &kayit) : m_kayit(kayit) {}
+    void guncellemeSihirbazi() override { m_kayit.cagrilar << QStringLiteral("guncellemeSihirbazi"); }
+
+private:
+    Kayit &m_kayit;
+};
+
+class KayitSepet : public SepetHizmeti
+{
+public:
+    explicit KayitSepet(Kayit &kayit) : m_kayit(kayit) {}
+    void sevkiyatYerleriniYukle() override { m_kayit.cagrilar << QStringLiteral("sevkiyatYerleriniYukle"); }
+
+private:
+    Kayit &m_kayit;
+};
+
+class KayitSiparis : public SiparisHizmeti
+{
+public:
+    explicit KayitSiparis(Kayit &kayit) : m_kayit(kayit) {}
+    bool bakiyeVar = false;
+    bool acilistaBakiyeleriGetir() override
+    {
+        m_kayit.cagrilar << QStringLiteral("acilistaBakiyeleriGetir");
+        return bakiyeVar;
+    }
+
+private:
+    Kayit &m_kayit;
+};
+
+// A page with what the rights switch: a finance page with inner pages, the search grid's columns.
+class SayfaKaydi : public QWidget, public CalismaSayfasi
+{
+public:
+    SayfaKaydi(Kayit &kayit, const QString &ad) : m_kayit(kayit), m_ad(ad) {}
+    void ayarlarUygula(const AnaPencereAyarlari &) override { m_kayit.cagrilar << m_ad + QStringLiteral(".ayarlar"); }
+    void ekranAyarlariUygula() override { m_kayit.cagrilar << m_ad + QStringLiteral(".ekranAyarlari"); }
+    void girisSonrasiYukle() override { m_kayit.cagrilar << m_ad + QStringLiteral(".girisSonrasiYukle"); }
+    void firmaEkranUyarla() override { m_kayit.cagrilar << m_ad + QStringLiteral(".firmaEkranUyarla"); }
+    void baslangicBitti() override { m_kayit.cagrilar << m_ad + QStringLiteral(".baslangicBitti"); }
+
+private:
+    Kayit &m_kayit;
+    QString m_ad;
+};
+
+// The frame as the program assembles it, with recording services and two pages.
+struct Kurulus
+{
+    explicit Kurulus(SirketVeritabani &sirket)
+        : frame(sirket.context()), musteriSecimi(kayit), duyuru(kayit), destek(kayit), sepet(kayit), siparis(kayit)
+    {
+        frame.setBaslangicGosterimde(false);
+        frame.altsistemler().musteriSecimi.odunc(&musteriSecimi);
+        frame.altsistemler().duyuru.odunc(&duyuru);
+        frame.altsistemler().destek.odunc(&destek);
+        frame.altsistemler().sepet.odunc(&sepet);
+        frame.altsistemler().siparis.odunc(&siparis);
+
+        arama = new SayfaKaydi(kayit, QStringLiteral("tabArama"));
+        auto *aramaDuzeni = new QVBoxLayout(arama);
+        grid = new Grid(arama);
+        grid->setObjectName(QStringLiteral("grdArama"));
+        grid->setColumns(
+            {gridColumn(QStringLiteral("grdAramaViewStokKodu"), QStringLiteral("STOK_KODU"),
+                        QStringLiteral("Stok Kodu"), 120),
+             gridColumn(QStringLiteral("grdAramaViewBakiye"), QStringLiteral("BAKIYE"), QStringLiteral("BAKIYE"), 60)
+                 .hidden()});
+        aramaDuzeni->addWidget(grid);
+        frame.sayfaKoy(QStringLiteral("tabArama"), arama);
+
+        finans = new SayfaKaydi(kayit, QStringLiteral("tabFinans"));
+        auto *finansDuzeni = new QVBoxLayout(finans);
+        sekmeler = new QTabWidget(finans);
+        for (const char *ad : {"tabCariHareket", "tabBankaHesaplari", "tabEvrakListesi"}) {
+            auto *ic = new QWidget;
+            ic->setObjectName(QLatin1String(ad));
+            sekmeler->addTab(ic, QLatin1String(ad));
+        }
+        finansDuzeni->addWidget(sekmeler);
+        frame.sayfaKoy(QStringLiteral("tabFinans"), finans);
+    }
+    ~Kurulus()
+    {
+        frame.altsistemler().musteriSecimi.odunc(nullptr);
+        frame.altsistemler().duyuru.odunc(nullptr);
+        frame.altsistemler().destek.odunc(nullptr);
+        frame.altsistemler().sepet.odunc(nullptr);
+        frame.altsistemler().siparis.odunc(nullptr);
+    }
+
+    bool sekmeGorunur(const char *ad) const
+    {
+        return sekmeler->isTabVisible(sekmeler->indexOf(sekmeler->findChild<QWidget *>(QLatin1String(ad))));
+    }
+
+    Kayit kayit;
+    TfrmListeMain frame;
+    KayitMusteriSecimi musteriSecimi;
+    KayitDuyuru duyuru;
+    KayitDestek destek;
+    KayitSepet sepet;
+    KayitSiparis siparis;
+    SayfaKaydi *arama = nullptr;
+    SayfaKaydi *finans = nullptr;
+    Grid *grid = nullptr;
+    QTabWidget *sekmeler = nullptr;
+};
+
+bool gorunur(const TfrmListeMain &frame, const char *ad)
+{
+    auto *widget = frame.findChild<QWidget *>(QLatin1String(ad));
+    return widget && widget->isVisibleTo(&frame);
+}
+
+bool aktif(const TfrmListeMain &frame, const char *ad)
+{
+    return frame.zamanlayici(QLatin1String(ad))->isActive();
+}
+
+void veritabaninaYaz(SirketVeritabani &sirket, const QString &statement, const db::Params &params = {})
+{
+    auto baglanti = sirket.baglan();
+    baglanti->execute(statement, params);
+}
+
+} // namespace
+
+class TestFrameBaslangic : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void dealerReachesTheFrame();
+    void dealerWithoutLinkedAccounts();
+    void dealerRightsRowSwitchesWidgets();
+    void lockedDealerSeesTheSettingsMessage();
+    void representativeChoosesACustomer();
+    void representativeWithoutAChoiceEndsWithoutQuestion();
+    void backOfficeUserGetsAlertsAndSound();
+    void orderBalancesAtStart();
+    void versionMismatchEndsTheProgram();
+    void periodicVersionCheck();
+    void connectionErrorReconnects();
+    void frameStatements();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
+};
+
+void TestFrameBaslangic::init()
+{
+    m_settingsDir = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir->path());
+}
+
+void TestFrameBaslangic::cleanup()
+{
+    m_settingsDir.reset();
+}
+
+void TestFrameBaslangic::dealerReachesTheFrame()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    QVERIFY(sirket.isValid());
+    Kurulus k(sirket);
+    MessageRecorder recorder;
+    QVERIFY(sirket.girisYap(demo(companydb::demo::Bayi), demo(companydb::demo::Parola)));
+    QVERIFY(k.frame.GirisSonrasiBaslangic());
+
+    // The customer in the status bar and the name bar (loaded by the login).
+    const TProgramUser &user = sirket.context().user();
+    QCOMPARE(k.frame.durumPaneli(0), QStringLiteral("Cari Kodu : B0001"));
+    QCOMPARE(k.frame.durumPaneli(1), QStringLiteral("Müşteri Ünvanı : ") + user.Cariisim);
+    QVERIFY(!user.Cariisim.isEmpty());
+    QCOMPARE(k.frame.durumPaneli(2), QStringLiteral("Terminal No: 1"));
+    QCOMPARE(k.frame.durumPaneli(3), QStringLiteral("K1 : ") + user.KosulKodu);
+    QCOMPARE(k.frame.durumPaneli(4), QStringLiteral("Tel: ") + user.CariTel);
+    QCOMPARE(k.frame.durumPaneli(5), QStringLiteral("TEVRA OTO - Destek hattı 0850 000 00 00"));
+    QCOMPARE(k.frame.windowTitle(), QStringLiteral("TEVRA OTO B2B Sipariş"));
+    QVERIFY(gorunur(k.frame, "pnlMusteriAdi"));
+    QCOMPARE(k.frame.findChild<QLabel *>(QStringLiteral("pnlMusteriAdi"))->text(), user.Cariisim);
+
+    // Rates, the representative's card, the buttons of a dealer.
+    QVERIFY(gorunur(k.frame, "pnlDoviz"));
+    QCOMPARE(k.frame.findChild<QLabel *>(QStringLiteral("lblEuro"))->text(), QStringLiteral("Euro : 35,1000"));
+    QCOMPARE(k.frame.findChild<QLabel *>(QStringLiteral("lblDolar"))->text(), QStringLiteral("Dolar : 32,4500"));
+    QVERIFY(gorunur(k.frame, "grpTemsilci"));
+    QCOMPARE(k.frame.findChild<QLabel *>(QStringLiteral("lblTemsilciAdi"))->text(), QStringLiteral("AHMET KORKMAZ"));
+    QCOMPARE(k.frame.findChild<QLabel *>(QStringLiteral("lblTemsilciCep"))->text(), QStringLiteral("0532 410 11 01"));
+    QCOMPARE(k.frame.findChild<QLabel *>(QStringLiteral("lblTemsilciMail"))->text(),
+             QStringLiteral("ahmet.korkmaz@tevraoto.example"));
+    QVERIFY(gorunur(k.frame, "btnSanalPos"));
+    QVERIFY(!gorunur(k.frame, "btnPlasiyer"));
+    QVERIFY(!gorunur(k.frame, "btnSatisDestek"));
+    QVERIFY(!gorunur(k.frame, "btnMusteriBilgi"));
+    QVERIFY(!gorunur(k.frame, "btnTaccat"));
+    QVERIFY(!gorunur(k.frame, "btnIade"));
+    QVERIFY(!k.frame.eylem(QStringLiteral("actMusteriBilgileri"))->isEnabled());
+    // B0001 shares its linked-accounts code with B0002 and the option is on: he may switch.
+    QVERIFY(k.frame.eylem(QStringLiteral("ackCariSecim"))->isEnabled());
+    QVERIFY(gorunur(k.frame, "btnCariRehber"));
+
+    // Timers: the watch list, the notifications and the version check run; the banners do not.
+    for (const char *ad : {"tmrTakipListesi", "tmrReklam", "tmrReklam2", "TimerVersiyonKontrol"})
+        QVERIFY2(aktif(k.frame, ad), ad);
+    for (const char *ad :
+         {"tmrSiparisOnay", "TimerPos", "tmrBannerLeft", "tmrBannerRight", "tmrFooter", "tmrYuruyenYazi"})
+        QVERIFY2(!aktif(k.frame, ad), ad);
+    QVERIFY(sirket.context().UyariSesi.isEmpty());
+
+    // The steps in their order, the pages' hooks among them.
+    QCOMPARE(k.kayit.cagrilar,
+             (QStringList{"girisBildirimiGoster", "tabArama.ayarlar", "tabFinans.ayarlar", "sevkiyatYerleriniYukle",
+                          "tabArama.ekranAyarlari", "tabFinans.ekranAyarlari", "tabArama.girisSonrasiYukle",
+                          "tabFinans.girisSonrasiYukle", "tabArama.firmaEkranUyarla", "tabFinans.firmaEkranUyarla",
+                          "vadeKontrol", "sanalPosHazirla", "webOnbellekTemizle", "tabArama.baslangicBitti",
+                          "tabFinans.baslangicBitti"}));
+    QVERIFY(recorder.messages().isEmpty());
+
+    // The reference company dims the screen behind modal windows (hooked by the sequence).
+    k.frame.show();
+    bool karartildi = false;
+    ModalDriver driver;
+    driver.once(QStringLiteral("dlgDeneme"), [&](QDialog &) {
+        karartildi = k.frame.arkaplan()->isVisible();
+        return int(QDialog::Accepted);
+    });
+    QDialog dialog(&k.frame);
+    dialog.setObjectName(QStringLiteral("dlgDeneme"));
+    runModal(dialog);
+    QVERIFY(karartildi);
+    QVERIFY(!k.frame.arkaplan()->isVisible());
+
+    // Closing now asks; the reference company asks about a filled basket (none here).
+    recorder.answer(false);
+    QVERIFY(!k.frame.close());
+    QCOMPARE(recorder.questions(), QStringList{QStringLiteral("Programdan çıkılacak eminmisiniz?.")});
+    recorder.answer(true);
+    QVERIFY(k.frame.close());
+    QVERIFY(!sirket.context().dataModul().dbSirket().isOpen());
+}
+
+void TestFrameBaslangic::dealerWithoutLinkedAccounts()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    Kurulus k(sirket);
+    MessageRecorder recorder;
+    QVERIFY(sirket.girisYap(QStringLiteral("B0010"), demo(companydb::demo::Parola)));
+    QVERIFY(k.frame.GirisSonrasiBaslangic());
+    QVERIFY(!k.frame.eylem(QStringLiteral("ackCariSecim"))->isEnabled());
+    QVERIFY(!gorunur(k.frame, "btnCariRehber"));
+}
+
+void TestFrameBaslangic::dealerRightsRowSwitchesWidgets()
+{
+    // B0007 on terminal 2 may not search and sees no quantities; B0004 may not order and sees no
+    // account movements.
+    {
+        SirketVeritabani sirket(Kurulum::Bayi, 2);
+        Kurulus k(sirket);
+        MessageRecorder recorder;
+        QVERIFY(sirket.girisYap(demo(companydb::demo::KisitliTerminalBayisi),
+                                demo(companydb::demo::IkinciTerminalParolasi)));
+        k.grid->setColumnVisible(QStringLiteral("grdAramaViewBakiye"), true);
+        QVERIFY(k.frame.GirisSonrasiBaslangic());
+        QVERIFY(!sirket.context().user().Aramayapsin);
+        QVERIFY(sirket.context().cariYetkileri.has_value());
+        QVERIFY(!k.grid->isColumnVisible(QStringLiteral("grdAramaViewBakiye")));
+        QVERIFY(k.sekmeGorunur("tabCariHareket"));
+    }
+    {
+        SirketVeritabani sirket(Kurulum::Bayi);
+        Kurulus k(sirket);
+        MessageRecorder recorder;
+        QVERIFY(sirket.girisYap(demo(companydb::demo::SiparisYetkisizBayi), demo(companydb::demo::Parola)));
+        QVERIFY(k.frame.GirisSonrasiBaslangic());
+        QVERIFY(!sirket.context().user().SiparisGecebilme);
+        QVERIFY(!k.sekmeGorunur("tabCariHareket"));
+        QVERIFY(k.sekmeGorunur("tabBankaHesaplari"));
+        // A quantity column hidden by design is shown when the row does not deny it.
+        QVERIFY(k.grid->isColumnVisible(QStringLiteral("grdAramaViewBakiye")));
+    }
+}
+
+void TestFrameBaslangic::lockedDealerSeesTheSettingsMessage()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    Kurulus k(sirket);
+    MessageRecorder recorder;
+    QVERIFY(sirket.girisYap(demo(companydb::demo::FaturaKilitliBayi), demo(companydb::demo::Parola)));
+    QVERIFY(k.frame.GirisSonrasiBaslangic());
+    QCOMPARE(recorder.messages(),
+             (QList<MessageRecorder::Message>{
+                 {QStringLiteral("Hesabınız fatura işlemlerine kapatılmıştır. Lütfen muhasebe ile görüşünüz."),
+                  int(MesajDikkat)}}));
+}
+
+void TestFrameBaslangic::representativeChoosesACustomer()
+{
+    SirketVeritabani sirket(Kurulum::Plasiyer);
+    Kurulus k(sirket);
+    k.musteriSecimi.secilecek = demo(companydb::demo::TumKilitliBayi);
+    MessageRecorder recorder;
+    QVERIFY(sirket.girisYap(demo(companydb::demo::Temsilci), demo(companydb::demo::Parola)));
+    QVERIFY(k.frame.GirisSonrasiBaslangic());
+
+    QCOMPARE(sirket.context().user().CariKodu, QStringLiteral("B0006"));
+    QCOMPARE(k.frame.durumPaneli(0), QStringLiteral("Cari Kodu : B0006"));
+    QCOMPARE(k.frame.durumPaneli(2), QStringLiteral("Terminal No: 1"));
+    QVERIFY(k.frame.eylem(QStringLiteral("ackCariSecim"))->isEnabled());
+    QVERIFY(k.frame.eylem(QStringLiteral("actMusteriBilgileri"))->isEnabled());
+    QVERIFY(gorunur(k.frame, "btnMusteriBilgi"));
+    QVERIFY(gorunur(k.frame, "btnPlasiyer"));
+    QVERIFY(!gorunur(k.frame, "btnSatisDestek"));
+    // Representatives never get a dealer's rights row; the customer's full lock is told.
+    QVERIFY(!sirket.context().cariYetkileri.has_value());
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Müşteri Tüm işlemlere Kilitli")});
+    QVERIFY(k.kayit.cagrilar.indexOf(QStringLiteral("giristeMusteriSec")) <
+            k.kayit.cagrilar.indexOf(QStringLiteral("tabArama.ekranAyarlari")));
+}
+
+void TestFrameBaslangic::representativeWithoutAChoiceEndsWithoutQuestion()
+{
+    SirketVeritabani sirket(Kurulum::Plasiyer);
+    Kurulus k(sirket);
+    k.frame.show();
+    MessageRecorder recorder; // any question would fail the test
+    QVERIFY(sirket.girisYap(demo(companydb::demo::Temsilci), demo(companydb::demo::Parola)));
+    QVERIFY(sirket.context().OturumAcik);
+    QVERIFY(!k.frame.GirisSonrasiBaslangic());
+    QVERIFY(!sirket.context().OturumAcik);
+    QVERIFY(!k.frame.isVisible());
+    QVERIFY(recorder.questions().isEmpty());
+    QVERIFY(!k.kayit.cagrilar.contains(QStringLiteral("vadeKontrol")));
+    QVERIFY(!aktif(k.frame, "tmrTakipListesi"));
+}
+
+void TestFrameBaslangic::backOfficeUserGetsAlertsAndSound()
+{
+    SirketVeritabani sirket(Kurulum::Plasiyer);
+    Kurulus k(sirket);
+    k.musteriSecimi.secilecek = demo(companydb::demo::Bayi);
+    MessageRecorder recorder;
+    QVERIFY(sirket.girisYap(demo(companydb::demo::MerkezKullanicisi), demo(companydb::demo::Parola)));
+    QVERIFY(k.frame.GirisSonrasiBaslangic());
+    QCOMPARE(sirket.context().user().KullaniciTipi, 2);
+    QVERIFY(gorunur(k.frame, "btnSatisDestek"));
+    QVERIFY(aktif(k.frame, "tmrSiparisOnay"));
+    QVERIFY(aktif(k.frame, "TimerPos"));
+    QVERIFY(sirket.context().UyariSesi.startsWith("RIFF"));
+}
+
+void TestFrameBaslangic::orderBalancesAtStart()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    veritabaninaYaz(sirket, QStringLiteral("update tb_ayarlar set ISSIPARISBAKIYE = 1"));
+    Kurulus k(sirket);
+    k.siparis.bakiyeVar = true;
+    MessageRecorder recorder;
+    QVERIFY(sirket.girisYap(demo(companydb::demo::Bayi), demo(companydb::demo::Parola)));
+    QVERIFY(k.frame.GirisSonrasiBaslangic());
+    QVERIFY(k.kayit.cagrilar.contains(QStringLiteral("acilistaBakiyeleriGetir")));
+    QCOMPARE(k.frame.gosterilenSayfa(), QStringLiteral("tabSiparis"));
+}
+
+void TestFrameBaslangic::versionMismatchEndsTheProgram()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    // Textual: the same numbers with a leading zero differ.
+    const QString farkli = QStringLiteral("0") + VersiyonBilgisi();
+    veritabaninaYaz(sirket, QStringLiteral("update tb_ayarlar set VERSIYON = :V"),
+                    {{QStringLiteral("V"), db::Type::Text, db::Direction::Input, farkli}});
+    Kurulus k(sirket);
+    k.frame.show();
+    MessageRecorder recorder;
+    QVERIFY(sirket.girisYap(demo(companydb::demo::Bayi), demo(companydb::demo::Parola)));
+    QVERIFY(!k.frame.GirisSonrasiBaslangic());
+    QVERIFY(k.kayit.cagrilar.contains(QStringLiteral("guncellemeSihirbazi")));
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Güncelleme başarısız..")});
+    QVERIFY(recorder.questions().isEmpty());
+    QVERIFY(!sirket.context().OturumAcik);
+    QVERIFY(!k.frame.isVisible());
+    QVERIFY(!aktif(k.frame, "tmrReklam"));
+    QVERIFY(!k.kayit.cagrilar.contains(QStringLiteral("tabArama.baslangicBitti")));
+}
+
+void TestFrameBaslangic::periodicVersionCheck()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    Kurulus k(sirket);
+    k.frame.show();
+    MessageRecorder recorder;
+    QVERIFY(sirket.girisYap(demo(companydb::demo::Bayi), demo(companydb::demo::Parola)));
+    QVERIFY(k.frame.GirisSonrasiBaslangic());
+    QTimer *timer = k.frame.zamanlayici(QStringLiteral("TimerVersiyonKontrol"));
+
+    // The same version: the check goes on.
+    k.frame.TimerVersiyonKontrolTimer();
+    QVERIFY(timer->isActive());
+    QVERIFY(recorder.messages().isEmpty());
+
+    // A new version in the database: the user is told, the wizard runs, and the window closes
+    // through the ordinary question; a user who stays keeps working without the check.
+    veritabaninaYaz(sirket, QStringLiteral("update tb_ayarlar set VERSIYON = '9.9.9.9'"));
+    recorder.answer(false);
+    k.frame.TimerVersiyonKontrolTimer();
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak..")});
+    QCOMPARE(k.kayit.cagrilar.count(QStringLiteral("guncellemeSihirbazi")), 1);
+    QCOMPARE(recorder.questions(), QStringList{QStringLiteral("Programdan çıkılacak eminmisiniz?.")});
+    QVERIFY(k.frame.isVisible());
+    QVERIFY(!timer->isActive());
+
+    // No version at all asks for an update too.
+    veritabaninaYaz(sirket, QStringLiteral("update tb_ayarlar set VERSIYON = NULL"));
+    recorder.answer(true);
+    k.frame.TimerVersiyonKontrolTimer();
+    QVERIFY(!k.frame.isVisible());
+}
+
+void TestFrameBaslangic::connectionErrorReconnects()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    Kurulus k(sirket);
+    MessageRecorder recorder;
+    QVERIFY(sirket.girisYap(demo(companydb::demo::Bayi), demo(companydb::demo::Parola)));
+    db::Connection &dbSirket = sirket.context().dataModul().dbSirket();
+    dbSirket.close();
+    k.frame.UygulamaHatasi(nullptr, std::runtime_error("[DBNETLIB][ConnectionWrite (send()).]General network error."));
+    QVERIFY(dbSirket.isOpen());
+    QVERIFY(recorder.messages().isEmpty());
+}
+
+void TestFrameBaslangic::frameStatements()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    auto baglanti = sirket.baglan();
+    QCOMPARE(DovizKuruGetir(*baglanti, 2), 35.10);
+    QCOMPARE(DovizKuruGetir(*baglanti, 1), 32.45);
+    QCOMPARE(DovizKuruGetir(*baglanti, 99), 0.0);
+    QVERIFY(AyniCariVarmi(*baglanti, QStringLiteral("OZKAN")));
+    QVERIFY(!AyniCariVarmi(*baglanti, QString()));
+    QVERIFY(!AyniCariVarmi(*baglanti, QStringLiteral("YOK'; --")));
+    const std::optional<TemsilciBilgisi> temsilci = TemsilciGetir(*baglanti, QStringLiteral("P02"));
+    QVERIFY(temsilci);
+    QCOMPARE(temsilci->adi, QStringLiteral("AYŞE DEMİRCİ"));
+    QVERIFY(!TemsilciGetir(*baglanti, QStringLiteral("P99")));
+    QCOMPARE(VeritabaniVersiyonu(*baglanti), VersiyonBilgisi());
+}
+
+QTEST_MAIN(TestFrameBaslangic)
+#include "tst_frame_baslangic.moc"
