@@ -2,6 +2,8 @@
 
 #include "db/query.h"
 
+using namespace db::contract;
+
 double DovizKuruGetir(db::Connection &connection, int dovizId)
 {
     db::Query query(connection, SqlDovizKuru);
@@ -36,4 +38,34 @@ QString VeritabaniVersiyonu(db::Connection &connection)
     db::Query query(connection, SqlVersiyon);
     const db::RowSet &rows = query.open();
     return rows.isEmpty() ? QString() : rows.text(0, QStringLiteral("VERSIYON"));
+}
+
+Entries AppShellSozlesmesi()
+{
+    return {
+        {QStringLiteral("TfrmListeMain.DovizKuruGetir"),
+         SqlDovizKuru,
+         CallForm::Statement,
+         {integer(QStringLiteral("DOVIZ_ID"), 2)},
+         {QStringLiteral("DOVIZ_DEGER")},
+         {}},
+        {QStringLiteral("TfrmListeMain.AyniCariVarmi"),
+         SqlAyniCari,
+         CallForm::Statement,
+         {text(QStringLiteral("AYNIKOD"), QStringLiteral("OZKAN"))},
+         {},
+         {}},
+        {QStringLiteral("TfrmListeMain.TemsilciBilgisiGoster"),
+         SqlTemsilci,
+         CallForm::Statement,
+         {text(QStringLiteral("KOD"), QStringLiteral("P01"))},
+         {QStringLiteral("ACIKLAMA"), QStringLiteral("CEPTEL"), QStringLiteral("EMAIL")},
+         {}},
+        {QStringLiteral("TfrmListeMain.TimerVersiyonKontrolTimer"),
+         SqlVersiyon,
+         CallForm::Statement,
+         {},
+         {QStringLiteral("VERSIYON")},
+         {}},
+    };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/contract.h"
+
 #include <QString>
 #include <optional>
 
@@ -32,3 +34,6 @@ std::optional<TemsilciBilgisi> TemsilciGetir(db::Connection &connection, const Q
 
 // VERSIYON of the settings row; an empty text without a row.
 QString VeritabaniVersiyonu(db::Connection &connection);
+
+// The statements above with sample values, for the contract test.
+db::contract::Entries AppShellSozlesmesi();

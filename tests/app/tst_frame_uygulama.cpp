@@ -2,6 +2,7 @@
 // (embedded resources, PNG pictures from a stream, minutes of a time).
 
 #include "app/core/context.h"
+#include "app/core/datalistemodul.h"
 #include "app/core/kaynak.h"
 #include "app/shell/listemain.h"
 #include "app/shell/uygulama.h"
@@ -119,10 +120,19 @@ void TestFrameUygulama::connectionErrorsNeverReachTheErrorWindow()
     frame.setBaslangicGosterimde(false);
     KayitDestek destek;
     frame.altsistemler().destek.odunc(&destek);
+    frame.show();
+    context.OturumAcik = true;
     Patlayan patlayan;
     patlayan.at = [] { throw db::Error(db::Error::Kind::Connection, QStringLiteral("[DBNETLIB][ConnectionRead]")); };
+    // Without a company database to reach, the connection is lost for good: the user is told and
+    // the program ends without the exit question.
+    MessageRecorder recorder;
     olayGonder(patlayan);
     QVERIFY(destek.hatalar.isEmpty());
+    QCOMPARE(recorder.texts(), QStringList{BaglantiKoptuMesaji});
+    QVERIFY(recorder.questions().isEmpty());
+    QVERIFY(!context.OturumAcik);
+    QVERIFY(!frame.isVisible());
     frame.altsistemler().destek.odunc(nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "app/core/sozlesme.h"
+#include "app/shell/sirketsorgulari.h"
 #include "catalogue/sozlesme.h"
 #include "companydb/referencedb.h"
 #include "db/connection.h"
@@ -28,6 +29,7 @@ struct Kutuphane
 
 const Kutuphane kKutuphaneler[] = {
     {"app/core", &AppCoreSozlesmesi},
+    {"app/shell", &AppShellSozlesmesi},
     {"catalogue", &CatalogueSozlesmesi},
     {"finance", &FinanceSozlesmesi},
     {"support", &SupportSozlesmesi},
