@@ -4,10 +4,12 @@
 #include "app/core/calismasayfasi.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
+#include "app/core/girisekrani.h"
 #include "app/core/kaynak.h"
 #include "app/core/musteriyukle.h"
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
+#include "app/core/sifredegistir.h"
 #include "app/core/user.h"
 #include "app/core/yetkiler.h"
 #include "app/shell/listemain.h"
@@ -36,6 +38,19 @@ void TfrmListeMain::FormShow()
     if (!GirisAdimlari())
         return;
     GirisSonrasiBaslangic();
+}
+
+bool TfrmListeMain::GirisAdimlari()
+{
+    // 1. The login window; without a login the program ends without the exit question.
+    if (!GirisEkraniAc(m_context, this) || !m_context.OturumAcik) {
+        programiKapat();
+        return false;
+    }
+    // 2. A login with the initial password changes it before anything else.
+    if (m_context.SifreDegismeli)
+        SifreDegistirAc(m_context, true, this);
+    return true;
 }
 
 bool TfrmListeMain::GirisSonrasiBaslangic()

@@ -4,6 +4,7 @@
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
+#include "app/core/sifredegistir.h"
 #include "app/core/user.h"
 #include "app/shell/faretekerlegi.h"
 #include "app/shell/gridkolonlari.h"
@@ -54,6 +55,9 @@ TfrmListeMain::TfrmListeMain(AppContext &context, QWidget *parent) : QMainWindow
         ActivePrg();
 
     zamanlayiciBagla(QStringLiteral("TimerVersiyonKontrol"), [this] { TimerVersiyonKontrolTimer(); });
+    // The password window, not forced, from the toolbar.
+    connect(eylem(QStringLiteral("btnPasswordChange")), &QAction::triggered, this,
+            [this] { SifreDegistirAc(m_context, false, this); });
     m_fareTekerlegi = std::make_unique<shell::FareTekerlegi>();
     m_context.setAnaPencere(this);
     resize(1024, 700);

@@ -3,6 +3,8 @@
 #include "app/shell/listemain.h"
 #include "platform/singleinstance.h"
 #include "tests/support/messagerecorder.h"
+#include "tests/support/modaldriver.h"
+#include "tests/support/sirket/sirketveritabani.h"
 #include "tests/support/tempprogramdir.h"
 
 #include <QApplication>
@@ -118,32 +120,39 @@ void TestEntry::missingTranslationsAreReportedAndIgnored()
 
 void TestEntry::firstStartShowsTheMainWindow()
 {
-    TempProgramDir folder;
+    // An installation on the reference database; the main window opens the login window at once.
+    SirketVeritabani sirket;
+    const QString folder = sirket.programDir().path();
     const QString path = uniqueProgramPath(QStringLiteral("velmora"));
     MessageRecorder recorder;
+    ModalDriver driver;
     bool checked = false;
-    QTimer::singleShot(0, this, [&] {
+    driver.once(QStringLiteral("TfrmGirisEkrani"), [&](QDialog &login) {
         TfrmListeMain *window = mainWindow();
-        QVERIFY(window);
-        QCOMPARE(window->objectName(), QStringLiteral("TfrmListeMain"));
-        QVERIFY(window->isVisible());
-        QVERIFY(window->windowTitle().isEmpty());
-        QCOMPARE(window->context().programDir(), folder.path());
-        QCOMPARE(QLocale().name(), QStringLiteral("tr_TR"));
+        if (!window)
+            return -1;
+        [&] {
+            QCOMPARE(window->objectName(), QStringLiteral("TfrmListeMain"));
+            QVERIFY(window->isVisible());
+            QVERIFY(window->windowTitle().isEmpty());
+            QCOMPARE(window->context().programDir(), folder);
+            QCOMPARE(QLocale().name(), QStringLiteral("tr_TR"));
 
-        // A second start is refused and the minimised window comes back.
-        window->showMinimized();
-        QVERIFY(window->windowState() & Qt::WindowMinimized);
-        SingleInstance second(path);
-        QCOMPARE(second.kontrol(1), SingleInstance::Sonuc::ZatenCalisiyor);
-        QTRY_VERIFY(!(window->windowState() & Qt::WindowMinimized));
-        QVERIFY(window->isVisible());
-        checked = true;
-        window->close();
+            // A second start is refused and the minimised window comes back.
+            window->showMinimized();
+            QVERIFY(window->windowState() & Qt::WindowMinimized);
+            SingleInstance second(path);
+            QCOMPARE(second.kontrol(1), SingleInstance::Sonuc::ZatenCalisiyor);
+            QTRY_VERIFY(!(window->windowState() & Qt::WindowMinimized));
+            QVERIFY(window->isVisible());
+            checked = true;
+        }();
+        // "Vazgeç" ends the program without a question.
+        return clickButton(login, QStringLiteral("btnHayir"));
     });
     // The loop ends when the main window closes.
     Failsafe failsafe;
-    QCOMPARE(shell::run(*qApp, {path, folder.path()}), 0);
+    QCOMPARE(shell::run(*qApp, {path, folder}), 0);
     QVERIFY(checked);
     QVERIFY(recorder.messages().isEmpty());
     QVERIFY(!mainWindow());
@@ -163,6 +172,7 @@ void TestEntry::secondStartBringsTheRunningOneForward()
     QCOMPARE(running.kontrol(1), SingleInstance::Sonuc::Devam);
     AppContext context(folder.path());
     TfrmListeMain window(context);
+    window.setBaslangicGosterimde(false); // the running program is past its login
     connect(&running, &SingleInstance::oneGelIstendi, &window, &TfrmListeMain::oneGel);
     window.showMinimized();
 

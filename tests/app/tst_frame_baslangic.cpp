@@ -6,6 +6,7 @@
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
+#include "app/core/sifredegistir.h"
 #include "app/core/user.h"
 #include "app/shell/listemain.h"
 #include "app/shell/sirketsorgulari.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -200,6 +202,22 @@ bool aktif(const TfrmListeMain &frame, const char *ad)
     return frame.zamanlayici(QLatin1String(ad))->isActive();
 }
 
+void doldur(QDialog &pencere, const QString &ad, const QString &metin)
+{
+    if (auto *edit = findChildOrFail<QLineEdit>(&pencere, ad))
+        edit->setText(metin);
+}
+
+// Answers the login window with a code and a password and presses "Giriş".
+ModalDriver::Handler girisPenceresi(const QString &kod, const QString &sifre)
+{
+    return [kod, sifre](QDialog &w) {
+        doldur(w, QStringLiteral("edtKullaniciKodu"), kod);
+        doldur(w, QStringLiteral("edtKullaniciSifre"), sifre);
+        return clickButton(w, QStringLiteral("btnEvet"));
+    };
+}
+
 void veritabaninaYaz(SirketVeritabani &sirket, const QString &statement, const db::Params &params = {})
 {
     auto baglanti = sirket.baglan();
@@ -216,6 +234,10 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void dealerLogsInThroughTheWindow();
+    void cancelledLoginEndsWithoutQuestion();
+    void initialPasswordIsChangedFirst();
+    void representativeClosingTheChoiceEndsWithoutQuestion();
     void dealerReachesTheFrame();
     void dealerWithoutLinkedAccounts();
     void dealerRightsRowSwitchesWidgets();
@@ -242,6 +264,99 @@ void TestFrameBaslangic::init()
 void TestFrameBaslangic::cleanup()
 {
     m_settingsDir.reset();
+}
+
+void TestFrameBaslangic::dealerLogsInThroughTheWindow()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    Kurulus k(sirket);
+    MessageRecorder recorder;
+    ModalDriver driver;
+    driver.once(QStringLiteral("TfrmGirisEkrani"),
+                girisPenceresi(demo(companydb::demo::Bayi), demo(companydb::demo::Parola)));
+
+    // The sequence runs once the window is on the screen, not within show().
+    k.frame.setBaslangicGosterimde(true);
+    k.frame.show();
+    QCOMPARE(driver.pendingOnce(), 1);
+    QTRY_COMPARE(driver.pendingOnce(), 0);
+    QTRY_COMPARE(k.frame.durumPaneli(0), QStringLiteral("Cari Kodu : B0001"));
+    QVERIFY(sirket.context().OturumAcik);
+    QVERIFY(k.frame.isVisible());
+    QCOMPARE(k.frame.windowTitle(), QStringLiteral("TEVRA OTO B2B Sipariş"));
+    QVERIFY(aktif(k.frame, "TimerVersiyonKontrol"));
+    QVERIFY(recorder.messages().isEmpty());
+
+    // A second show does not run it again.
+    k.frame.hide();
+    k.frame.show();
+    QTest::qWait(20);
+    QCOMPARE(driver.opened(), QStringList{QStringLiteral("TfrmGirisEkrani")});
+
+    // The password window from the toolbar is not forced: "İptal" closes it.
+    driver.once(QStringLiteral("TfrmUserPasswordChange"),
+                [](QDialog &w) { return clickButton(w, QStringLiteral("btnIptal")); });
+    k.frame.findChild<QToolButton *>(QStringLiteral("btnPasswordChange"))->click();
+    QCOMPARE(driver.pendingOnce(), 0);
+}
+
+void TestFrameBaslangic::cancelledLoginEndsWithoutQuestion()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    Kurulus k(sirket);
+    k.frame.show();
+    MessageRecorder recorder;
+    ModalDriver driver;
+    driver.once(QStringLiteral("TfrmGirisEkrani"),
+                [](QDialog &w) { return clickButton(w, QStringLiteral("btnHayir")); });
+    k.frame.FormShow();
+    QVERIFY(!k.frame.isVisible());
+    QVERIFY(!sirket.context().OturumAcik);
+    QVERIFY(recorder.questions().isEmpty());
+    QVERIFY(recorder.messages().isEmpty());
+    QVERIFY(k.kayit.cagrilar.isEmpty());
+}
+
+void TestFrameBaslangic::initialPasswordIsChangedFirst()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
+    Kurulus k(sirket);
+    MessageRecorder recorder;
+    ModalDriver driver;
+    bool zorunlu = false;
+    QStringList oncekiAdimlar;
+    driver.once(QStringLiteral("TfrmGirisEkrani"),
+                girisPenceresi(demo(companydb::demo::IlkParolaBayisi), demo(companydb::demo::IlkParola)));
+    driver.once(QStringLiteral("TfrmUserPasswordChange"), [&](QDialog &w) {
+        zorunlu = static_cast<TfrmUserPasswordChange &>(w).Zorunlu();
+        oncekiAdimlar = k.kayit.cagrilar;
+        doldur(w, QStringLiteral("edtOldPassword"), demo(companydb::demo::IlkParola));
+        doldur(w, QStringLiteral("edtNewPassword"), QStringLiteral("yeni4321"));
+        doldur(w, QStringLiteral("edtConfirmPassword"), QStringLiteral("yeni4321"));
+        return clickButton(w, QStringLiteral("btnTamam"));
+    });
+    k.frame.FormShow();
+    QVERIFY(zorunlu);
+    QVERIFY(oncekiAdimlar.isEmpty()); // before the settings row and everything after it
+    QVERIFY(recorder.texts().contains(QStringLiteral("Şifreniz başarıyla değiştirildi....")));
+    QCOMPARE(k.frame.durumPaneli(0), QStringLiteral("Cari Kodu : B0003"));
+    QVERIFY(k.kayit.cagrilar.contains(QStringLiteral("girisBildirimiGoster")));
+}
+
+void TestFrameBaslangic::representativeClosingTheChoiceEndsWithoutQuestion()
+{
+    SirketVeritabani sirket(Kurulum::Plasiyer);
+    Kurulus k(sirket);
+    k.frame.show();
+    MessageRecorder recorder; // any question would fail the test
+    ModalDriver driver;
+    driver.once(QStringLiteral("TfrmGirisEkrani"),
+                girisPenceresi(demo(companydb::demo::Temsilci), demo(companydb::demo::Parola)));
+    k.frame.FormShow();
+    QVERIFY(k.kayit.cagrilar.contains(QStringLiteral("giristeMusteriSec")));
+    QVERIFY(!sirket.context().OturumAcik);
+    QVERIFY(!k.frame.isVisible());
+    QVERIFY(recorder.questions().isEmpty());
 }
 
 void TestFrameBaslangic::dealerReachesTheFrame()
