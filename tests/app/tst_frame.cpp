@@ -389,6 +389,10 @@ void TestFrame::customerActionsWaitForLogin()
 
 void TestFrame::commandButtonsCarryActions()
 {
+    // The password window is the application core's and opens here not forced.
+    ModalDriver driver;
+    driver.once(QStringLiteral("TfrmUserPasswordChange"),
+                [](QDialog &w) { return clickButton(w, QStringLiteral("btnIptal")); });
     for (const char *name : {"btnIstekSikayet", "btnHelp", "btnRemoteDesktop", "btnPasswordChange", "btnTakipDenetle",
                              "RzToolButton1", "btnVade"}) {
         QAction *action = m_frame->eylem(QLatin1String(name));
