@@ -1,0 +1,192 @@
+#pragma once
+
+#include "basket/aramasutunlari.h"
+#include "db/rowset.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class AppContext;
+class Grid;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class RadyoGrubu;
+class SayiKutusu;
+class TSanalPosSayfasi;
+namespace db {
+class Connection;
+}
+
+// Statements of the basket page and of placing an order.
+inline const QString SpSepet = QStringLiteral("ap_Sepet");
+inline const QString SqlSepetDelete =
+    QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU");
+inline const QString SqlSepetDeleteID = QStringLiteral("EXEC ap_SepetDeleteID :KEY");
+inline const QString SqlSepetOnayHepsi = QStringLiteral("update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu");
+inline const QString SqlSepetOnayKullanici =
+    QStringLiteral("and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no");
+// The approval tick of one line, written the moment it is ticked.
+inline const QString SqlSepetSatirOnay = QStringLiteral("update tb_sepet set sp_onay=:onay where inckeyno=:inckeyno");
+inline const QString SqlTedarikciStokAciklama = QStringLiteral("EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI");
+inline const QString SqlGelenSiparis = QStringLiteral(
+    "SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)\n"
+    "AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='G') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> "
+    "FIRMA_DOVMAL))\n"
+    "AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> "
+    "FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))\n"
+    "AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU\n"
+    "GROUP BY STOK_KODU");
+inline const QString SqlMusteriSiparisi = QStringLiteral(
+    "SELECT SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)\n"
+    "AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> "
+    "FIRMA_DOVMAL))\n"
+    "AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> "
+    "FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))\n"
+    "AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU\n"
+    "GROUP BY STOK_KODU");
+inline const QString SqlOdemeyeYonlendir = QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE");
+inline const QString SqlSiparisKaydetDepo =
+    QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,\n"
+                   ":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU");
+inline const QString SqlSubeler = QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER");
+inline const QString SqlAyarSubesi = QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR");
+
+// The command time-out of the basket procedure.
+constexpr int SepetZamanAsimi = 90;
+
+// The three lookups of open baskets (their kinds in the lookup windows: rbPlsAcikSepet 2,
+// rbTumAcikSepet 3, rbMusteriAcikSepet 4) and their restrictions.
+struct AcikSepetRehberi
+{
+    enum Tur { PlasiyerAcikSepet = 2, TumAcikSepet = 3, MusteriAcikSepet = 4 };
+    Tur tur = PlasiyerAcikSepet;
+    QString plasiyerKodu;      // PlasiyerAcikSepet: "and plasiyer_kodu=" this code
+    QStringList cariKisitlari; // MusteriAcikSepet: the representative's customer restriction
+};
+
+// The basket page of the work area (tabSepet): the current customer's basket lines from ap_Sepet
+// with the totals of the approved lines, approval ticks, quantity change, deleting, emptying, the
+// view mode "Kullanıcı Sepeti" / "Tüm Sepet", the open-basket lookups, and placing the order.
+class TSepetSayfasi : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TSepetSayfasi(AppContext &context, db::Connection &dbSirket, QWidget *parent = nullptr);
+    ~TSepetSayfasi() override;
+
+    // What the page asks of the rest of the program. Each has a plain default so that the page
+    // works on its own (tests, and until the program wires it).
+    struct Kancalar
+    {
+        // MusteriYukle: loads a customer as the current one (it reloads the basket through the
+        // frame). Default: sets the code and reloads the basket.
+        std::function<void(const QString &cariKodu, int terminalNo)> musteriYukle;
+        // The overdue-debt warning (VadeKontrol). Default: none.
+        std::function<void()> vadeKontrol;
+        // Shows a page of the work area by name (AnaPencere::sayfaGoster). Default: none.
+        std::function<void(const QString &sayfa)> sayfaGoster;
+        // Runs an open-basket lookup; the chosen customer code or empty. Default: none chosen.
+        std::function<QString(const AcikSepetRehberi &)> acikSepetRehberi;
+        // The product picture window and the equivalent-products order window.
+        std::function<void(const QString &stokKodu, const QString &stokAdi)> resimGoster;
+        std::function<void(int muadilKod)> muadilGoster;
+        // The spreadsheet export of a grid (SaveToExcel). Default: none.
+        std::function<void(Grid &)> excelAktar;
+        // The search grid's columns for the add-to-basket dialog.
+        AramaSutunlari aramaSutunlari;
+    };
+    Kancalar kancalar;
+
+    // The POS page that the payment path opens (tabSanalPOS).
+    void setSanalPosSayfasi(TSanalPosSayfasi *sayfa) { m_pos = sayfa; }
+
+    // --- Controls, by their given names ---
+    QCheckBox *chkSepetOnay;
+    RadyoGrubu *rdoSepet;
+    Grid *GridSepet;
+    QLineEdit *edtNot;
+    RadyoGrubu *rdoSevkiyatYeri;
+    QGroupBox *grpAltToplamlar;
+    SayiKutusu *numBrutTutar;
+    SayiKutusu *numIskonto;
+    SayiKutusu *numAraToplam;
+    SayiKutusu *numKDV;
+    SayiKutusu *numGenelToplam;
+    SayiKutusu *numSatirIskTutar;
+    QPushButton *btnHemenGonder;
+    QPushButton *btnSepetSil;
+    QAction *actHemenSiparis;
+    QAction *actSepetSil;
+    QMenu *ppSepet;
+    QAction *SattrSil1;
+    QAction *MiktarDeitir1;
+    QAction *mnItemSepet_Excel;
+    QAction *mmStokKoduKopyalaSpt;
+
+    // --- The basket ---
+    void actSepetOpenExecute();
+    void tabSepetShow();
+    void actSepetAltBosaltExecute();
+    void rdoSepetClick();
+    void chkSepetOnayClick();
+    void SattrSil1Click();
+    void MiktarDeitir1Click();
+    void actSepetSilExecute();
+    void grdSepetViewCellDblClick(int record, const QString &sutun);
+    void ackSepetSecimExecute();
+    void ackTumSepetSecimExecute();
+    void ackMusteriSepetSecimExecute();
+    bool BasketHasLines();
+    void mmStokKoduKopyalaClick();
+    void mnItemSepet_ExcelClick();
+    // The add-to-basket dialog for a product, with this page's search columns and picture window.
+    bool SiparisEkleAc(const QString &stokKodu, const QString &kaynak);
+
+    // "Tüm Sepet" chosen.
+    bool tumu() const;
+    const db::RowSet &sepet() const;
+    bool sepetAcik() const { return m_acik; }
+
+    // --- Placing an order ---
+    void actHemenSiparisExecute();
+    bool SiparisBilgiAl(QString &sevkTipi, QString &bakiyeTakibi);
+    bool OdemeKontrol(const QString &cariKodu, double &tutar, bool nakliye);
+    void LoadShippingPlaces(bool cokluSube);
+
+    // --- Columns by the user's layout, rights and the settings ---
+    // One key of the column layout (kl_..., matched without regard to case): the basket columns it
+    // drives are shown for any value but 0 and 2.
+    void kolonDuzeniUygula(const QString &anahtar, int deger);
+    // The page's share of the screen settings after login (captions of the stock-state and
+    // discount columns, the mobile-discount column by role, the export item by user type).
+    void ekranAyarlariUygula();
+
+    // The hints of the grid's cells, as the grid asks for them.
+    QString grdv_Spt_stokdurumGetCellHint(int record);
+    QString grdv_spt_MuadilGetCellHint(int record);
+    QString grdSepetViewFabrikaStokGetCellHint(int record);
+
+private:
+    void arayuzuKur();
+    void gridKur();
+    void eylemleriKur();
+    void onayYaz(int record, int onay);
+    void toplamlariYaz(const QVariantHash &ciktilar);
+    void siparisKaydet(const QString &sevkTipi, const QString &bakiyeTakibi, bool nakliye);
+    void musteriYukle(const QString &cariKodu, int terminalNo);
+    QString subeKodu() const;
+    int depoKodu() const;
+    QString acikSepetSec(const AcikSepetRehberi &rehber);
+
+    AppContext &m_context;
+    db::Connection &m_dbSirket;
+    TSanalPosSayfasi *m_pos = nullptr;
+    bool m_acik = false;
+};
