@@ -2,11 +2,13 @@
 
 #include "app/core/context.h"
 #include "app/core/settings.h"
+#include "app/core/settingsrow.h"
 #include "app/core/user.h"
 #include "basket/tarayici.h"
 #include "db/query.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -86,12 +88,14 @@ void TSanalPosSayfasi::btnSanalPosClick()
     pgcSanalPOS->setCurrentWidget(tabPos);
 }
 
-void TSanalPosSayfasi::posSayfasiniGoster()
+void TSanalPosSayfasi::ayarlarUygula(const AnaPencereAyarlari &ayarlar)
 {
-    if (pgcSanalPOS->currentWidget() == tabPos)
-        tabPosShow();
+    posHariciUygula(ayarlar.PosExternal);
+    QPixmap resim;
+    if (ayarlar.PosResmi && resim.loadFromData(*ayarlar.PosResmi, "PNG"))
+        imgPOS->setPixmap(resim);
     else
-        pgcSanalPOS->setCurrentWidget(tabPos);
+        imgPOS->clear();
 }
 
 void TSanalPosSayfasi::tabPosShow()

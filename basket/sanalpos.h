@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/calismasayfasi.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -42,7 +44,7 @@ QString odemeSayfasiAdresi(const QString &sanalPosUrl, int odemeNo);
 // The virtual POS page of the work area (tabSanalPOS) with its inner pages: the announcement
 // picture and the payment page with its embedded browser WebBrowserPos. Receipts, the second
 // payment system and the representatives' report join it later.
-class TSanalPosSayfasi : public QWidget
+class TSanalPosSayfasi : public QWidget, public CalismaSayfasi
 {
     Q_OBJECT
 
@@ -64,8 +66,6 @@ public:
 
     // "Sanal Pos": the announcement page, then the payment page, so that its show runs every time.
     void btnSanalPosClick();
-    // Shows the payment page; its show event runs (tabPosShow).
-    void posSayfasiniGoster();
     // Show event of the payment page and "Sayfayı Yenile": a direct payment request, then its page.
     void tabPosShow();
     // Opens the payment page of a number: in the system browser with PosExternal, else embedded.
@@ -74,6 +74,11 @@ public:
     // From the settings row: with PosExternal the embedded browser and the refresh button are
     // hidden and the page only says that the payment goes on in the browser.
     void posHariciUygula(bool harici);
+
+    // The frame showed the page (btnSanalPos, or order placing): as "Sanal Pos" does.
+    void sayfaGosterildi() override { btnSanalPosClick(); }
+    // The settings row: SANALPOS_EXTERNAL and the announcement picture POS_IMAGE.
+    void ayarlarUygula(const AnaPencereAyarlari &ayarlar) override;
 
 private:
     AppContext &m_context;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/altsistemler.h"
+#include "app/core/calismasayfasi.h"
 #include "basket/aramasutunlari.h"
 #include "db/rowset.h"
 
@@ -73,7 +75,7 @@ struct AcikSepetRehberi
 // The basket page of the work area (tabSepet): the current customer's basket lines from ap_Sepet
 // with the totals of the approved lines, approval ticks, quantity change, deleting, emptying, the
 // view mode "Kullanıcı Sepeti" / "Tüm Sepet", the open-basket lookups, and placing the order.
-class TSepetSayfasi : public QWidget
+class TSepetSayfasi : public QWidget, public CalismaSayfasi, public SepetHizmeti
 {
     Q_OBJECT
 
@@ -143,7 +145,7 @@ public:
     void ackSepetSecimExecute();
     void ackTumSepetSecimExecute();
     void ackMusteriSepetSecimExecute();
-    bool BasketHasLines();
+    bool BasketHasLines() override;
     void mmStokKoduKopyalaClick();
     void mnItemSepet_ExcelClick();
     // The add-to-basket dialog for a product, with this page's search columns and picture window.
@@ -166,7 +168,13 @@ public:
     void kolonDuzeniUygula(const QString &anahtar, int deger);
     // The page's share of the screen settings after login (captions of the stock-state and
     // discount columns, the mobile-discount column by role, the export item by user type).
-    void ekranAyarlariUygula();
+    void ekranAyarlariUygula() override;
+
+    // --- The frame's calls (CalismaSayfasi) and the basket service (SepetHizmeti) ---
+    void sayfaGosterildi() override { tabSepetShow(); }
+    void sepetiYenile() override { actSepetOpenExecute(); }
+    // Fills the shipping places after the settings row (IsCokluSube).
+    void sevkiyatYerleriniYukle() override;
 
     // The hints of the grid's cells, as the grid asks for them.
     QString grdv_Spt_stokdurumGetCellHint(int record);

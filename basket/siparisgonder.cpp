@@ -31,6 +31,11 @@ void TSepetSayfasi::LoadShippingPlaces(bool cokluSube)
     rdoSevkiyatYeri->setVisible(cokluSube);
 }
 
+void TSepetSayfasi::sevkiyatYerleriniYukle()
+{
+    LoadShippingPlaces(m_context.properties().IsCokluSube);
+}
+
 QString TSepetSayfasi::subeKodu() const
 {
     // Branch codes are one character long; a longer one is cut to its first.
@@ -123,8 +128,8 @@ void TSepetSayfasi::actHemenSiparisExecute()
             m_pos->setPosEtiketi(1);
         if (kancalar.sayfaGoster)
             kancalar.sayfaGoster(QStringLiteral("tabSanalPOS"));
-        if (m_pos)
-            m_pos->posSayfasiniGoster();
+        else if (m_pos)
+            m_pos->btnSanalPosClick();
         OdemeIstegi istek;
         istek.cariKod = user.CariKodu;
         istek.plasiyermi = user.Plasiyermi;
