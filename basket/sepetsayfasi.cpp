@@ -627,6 +627,13 @@ void TSepetSayfasi::kolonDuzeniUygula(const QString &anahtar, int deger)
         GridSepet->setColumnVisible(ad, goster);
 }
 
+QStringList TSepetSayfasi::kolonDuzeniAnahtarlari()
+{
+    QStringList anahtarlar = kolonAnahtarlari().keys();
+    anahtarlar.sort();
+    return anahtarlar;
+}
+
 void TSepetSayfasi::ekranAyarlariUygula()
 {
     const TProperties &ayarlar = m_context.properties();

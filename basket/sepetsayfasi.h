@@ -166,6 +166,8 @@ public:
     // One key of the column layout (kl_..., matched without regard to case): the basket columns it
     // drives are shown for any value but 0 and 2.
     void kolonDuzeniUygula(const QString &anahtar, int deger);
+    // The layout keys that drive basket columns (lower case), for applying a whole layout.
+    static QStringList kolonDuzeniAnahtarlari();
     // The page's share of the screen settings after login (captions of the stock-state and
     // discount columns, the mobile-discount column by role, the export item by user type).
     void ekranAyarlariUygula() override;

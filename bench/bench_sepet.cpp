@@ -1,0 +1,173 @@
+// The basket page against the bare basket procedure, on the reference company database with a
+// basket of 200 lines:
+//   (a) the bare ap_Sepet call (rows and the four totals) on the same connection;
+//   (b) reloading the basket page: ap_Sepet into the grid, the focused line found again, the
+//       totals formatted, the first screen painted;
+//   (c) adding a line through the add-to-basket dialog (product record, basket check, the dialog
+//       shown, filled and written) and the reload that follows.
+// The figures to report are the ratios b/a and c/a of the medians.
+//
+//   bench_sepet [lines] [runs]        (defaults 200 and 30; run the release build offscreen)
+
+#include "app/core/context.h"
+#include "app/core/user.h"
+#include "basket/sayikutusu.h"
+#include "basket/sepetsayfasi.h"
+#include "basket/siparisekle.h"
+#include "basket/siparisekleac.h"
+#include "companydb/referencedb.h"
+#include "db/clock.h"
+#include "db/connection.h"
+#include "widgets/grid.h"
+#include "widgets/messages.h"
+#include "widgets/modalrunner.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Stats
+{
+    double min, median, max;
+};
+
+Stats stats(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// Answers every message and question without a window (a basket line that exists is "changed").
+class SessizSunucu final : public MessagePresenter
+{
+public:
+    void showMessage(const QString &, int) override {}
+    bool ask(const QString &) override { return true; }
+    void showSystemError(const QString &, const QString &) override {}
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int satirSayisi = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int runs = argc > 2 ? std::max(3, std::atoi(argv[2])) : 30;
+#ifndef NDEBUG
+    std::printf("warning: a debug build; figures are only meaningful from the release preset\n");
+#endif
+    db::Clock::setFixed(QDateTime(QDate(2025, 3, 17), QTime(10, 30)));
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("sirket.db"));
+    companydb::copyFreshReferenceDatabase(yol);
+    db::ConnectionOptions options;
+    options.sqlitePath = yol;
+    auto baglanti = db::Connection::create(options);
+    baglanti->open();
+
+    AppContext context(klasor.path());
+    TProgramUser &user = context.user();
+    user.CariKodu = QStringLiteral("B0016");
+    user.KullaniciKodu = user.CariKodu;
+    user.Plasiyermi = QStringLiteral("H");
+    user.TerninalNo = 1;
+    context.OturumAcik = true;
+
+    // A basket of `satirSayisi` lines of priced products, and the products the runs of (c) add.
+    const QString urunler = QStringLiteral("select STOK_KODU from VW_CARIFIYAT where CARI_KOD = 'B0016' and "
+                                           "LISTE_FIAT > 0 order by STOK_KODU limit %1")
+                                .arg(satirSayisi + runs);
+    const db::RowSet kodlar = baglanti->execute(urunler).first();
+    if (kodlar.rowCount() < satirSayisi + runs) {
+        std::printf("not enough products\n");
+        return 2;
+    }
+    baglanti->execute(QStringLiteral("delete from tb_sepet where cari_kodu = 'B0016'"));
+    for (int i = 0; i < satirSayisi; ++i) {
+        baglanti->execute(QStringLiteral("insert into tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, kayit_id, "
+                                         "terminal_no, sp_onay) values ('B0016', :S, :M, 'H', 'B0016', 1, :O)"),
+                          {{QStringLiteral("S"), db::Type::Text, db::Direction::Input, kodlar.at(i, 0)},
+                           {QStringLiteral("M"), db::Type::Real, db::Direction::Input, double(1 + i % 7)},
+                           {QStringLiteral("O"), db::Type::Integer, db::Direction::Input, i % 5 == 0 ? 0 : 1}});
+    }
+
+    TSepetSayfasi sayfa(context, *baglanti);
+    sayfa.resize(1280, 720);
+    sayfa.show();
+    QCoreApplication::processEvents();
+
+    const db::Params params = {
+        {QStringLiteral("CARIKOD"), db::Type::Text, db::Direction::Input, user.CariKodu},
+        {QStringLiteral("PLASIYERMI"), db::Type::Text, db::Direction::Input, user.Plasiyermi},
+        {QStringLiteral("PLASIYERKODU"), db::Type::Text, db::Direction::Input, user.PlasiyerKodu},
+        {QStringLiteral("TERMINALNO"), db::Type::Integer, db::Direction::Input, user.TerninalNo},
+        {QStringLiteral("TUMU"), db::Type::Boolean, db::Direction::Input, true},
+        {QStringLiteral("BRUTTUTAR"), db::Type::Real, db::Direction::Output, 0.0},
+        {QStringLiteral("SATIRISK"), db::Type::Real, db::Direction::Output, 0.0},
+        {QStringLiteral("TOPLAMISK"), db::Type::Real, db::Direction::Output, 0.0},
+        {QStringLiteral("KDV"), db::Type::Real, db::Direction::Output, 0.0}};
+
+    // warm-up: the statements prepared, the page built once
+    baglanti->callProcedure(SpSepet, params, SepetZamanAsimi);
+    sayfa.actSepetOpenExecute();
+
+    std::vector<double> a, b, c;
+    QElapsedTimer saat;
+    for (int r = 0; r < runs; ++r) {
+        saat.start();
+        const db::Result sonuc = baglanti->callProcedure(SpSepet, params, SepetZamanAsimi);
+        const int satir = sonuc.first().rowCount();
+        const double toplam = sonuc.output(QStringLiteral("BRUTTUTAR")).toDouble();
+        a.push_back(saat.nsecsElapsed() / 1e6);
+        if (satir < satirSayisi || toplam <= 0)
+            return 3;
+
+        sayfa.GridSepet->setCurrentRecord(satirSayisi / 2);
+        saat.start();
+        sayfa.actSepetOpenExecute();
+        sayfa.GridSepet->tableView()->viewport()->repaint();
+        b.push_back(saat.nsecsElapsed() / 1e6);
+    }
+
+    SessizSunucu sunucu;
+    setMessagePresenter(&sunucu);
+    ModalRunnerGuard dolduran([](QDialog &dialog) {
+        auto &d = static_cast<TfrmSiparisEkle &>(dialog);
+        d.show();
+        d.numMiktar->setText(QStringLiteral("2"));
+        d.btnSepeteEkle->click();
+        d.hide();
+        return d.result();
+    });
+    for (int r = 0; r < runs; ++r) {
+        const QString kod = kodlar.at(satirSayisi + r, 0).toString();
+        saat.start();
+        const bool yazildi = sayfa.SiparisEkleAc(kod, QStringLiteral("liste"));
+        sayfa.actSepetOpenExecute();
+        sayfa.GridSepet->tableView()->viewport()->repaint();
+        c.push_back(saat.nsecsElapsed() / 1e6);
+        if (!yazildi || sayfa.GridSepet->rowCount() != satirSayisi + r + 1)
+            return 4;
+    }
+    setMessagePresenter(nullptr);
+
+    const Stats sa = stats(a), sb = stats(b), sc = stats(c);
+    std::printf("basket lines %d, runs %d\n", satirSayisi, runs);
+    std::printf("(a) bare ap_Sepet call              min %7.2f  median %7.2f  max %7.2f ms\n", sa.min, sa.median,
+                sa.max);
+    std::printf("(b) basket page reload, painted     min %7.2f  median %7.2f  max %7.2f ms\n", sb.min, sb.median,
+                sb.max);
+    std::printf("(c) add a line + reload             min %7.2f  median %7.2f  max %7.2f ms\n", sc.min, sc.median,
+                sc.max);
+    std::printf("ratio b/a (medians) %.3f\n", sb.median / sa.median);
+    std::printf("ratio c/a (medians) %.3f\n", sc.median / sa.median);
+    return 0;
+}
