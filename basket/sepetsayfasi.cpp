@@ -627,6 +627,16 @@ void TSepetSayfasi::kolonDuzeniUygula(const QString &anahtar, int deger)
         GridSepet->setColumnVisible(ad, goster);
 }
 
+void TSepetSayfasi::nesneGorunurluguUygula(const QList<NesneGorunurlugu> &nesneler)
+{
+    for (const NesneGorunurlugu &nesne : nesneler) {
+        if (GridSepet->hasColumn(nesne.nesneAdi))
+            GridSepet->setColumnVisible(nesne.nesneAdi, nesne.gorunur);
+        else if (auto *eylem = findChild<QAction *>(nesne.nesneAdi))
+            eylem->setVisible(nesne.gorunur);
+    }
+}
+
 QStringList TSepetSayfasi::kolonDuzeniAnahtarlari()
 {
     QStringList anahtarlar = kolonAnahtarlari().keys();

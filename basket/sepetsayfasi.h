@@ -2,6 +2,7 @@
 
 #include "app/core/altsistemler.h"
 #include "app/core/calismasayfasi.h"
+#include "app/core/yetkiler.h"
 #include "basket/aramasutunlari.h"
 #include "db/rowset.h"
 
@@ -177,6 +178,9 @@ public:
     void sepetiYenile() override { actSepetOpenExecute(); }
     // Fills the shipping places after the settings row (IsCokluSube).
     void sevkiyatYerleriniYukle() override;
+
+    // Rights as widgets shown or hidden (yetkiler.h): the basket's columns and menu items among them.
+    void nesneGorunurluguUygula(const QList<NesneGorunurlugu> &nesneler);
 
     // The hints of the grid's cells, as the grid asks for them.
     QString grdv_Spt_stokdurumGetCellHint(int record);

@@ -11,6 +11,11 @@
 #ifdef VELMORA_WITH_SUPPORT
 #include "support/hata.h"
 #endif
+#ifdef VELMORA_WITH_BASKET
+#include "basket/sanalpos.h"
+#include "basket/sepetkurulumu.h"
+#include "basket/sepetsayfasi.h"
+#endif
 
 namespace shell {
 
@@ -46,6 +51,22 @@ void altsistemleriKur(TfrmListeMain &frame, AppContext &context)
 #ifdef VELMORA_WITH_SUPPORT
     // The log and the error window for the errors no window handled.
     frame.altsistemler().destek.sahiplen(std::make_unique<THataHizmeti>(context));
+#endif
+#ifdef VELMORA_WITH_BASKET
+    // The basket and the POS page. This block stays after the catalogue's: it wraps whatever the
+    // catalogue's slot holds so that SiparisEkleAc goes on to the basket.
+    const SepetSayfalari sepet = SepetSayfalariniKur(context, frame);
+    frame.sayfaKoy(QStringLiteral("tabSepet"), sepet.sepet);
+    frame.sayfaKoy(QStringLiteral("tabSanalPOS"), sepet.pos);
+    frame.altsistemler().sepet.odunc(sepet.sepet);
+    KatalogHizmeti &arama = *frame.altsistemler().katalog;
+    frame.altsistemler().katalog.sahiplen(std::make_unique<SepeteEklemeYonu>(arama, *sepet.sepet));
+    const auto bagla = [&frame](const char *eylem, auto *hedef, void (TSepetSayfasi::*isleyici)()) {
+        QObject::connect(frame.eylem(QLatin1String(eylem)), &QAction::triggered, hedef, isleyici);
+    };
+    bagla("ackSepetSecim", sepet.sepet, &TSepetSayfasi::ackSepetSecimExecute);
+    bagla("ackTumSepetSecim", sepet.sepet, &TSepetSayfasi::ackTumSepetSecimExecute);
+    bagla("ackMusteriSepetSecim", sepet.sepet, &TSepetSayfasi::ackMusteriSepetSecimExecute);
 #endif
 }
 

@@ -465,6 +465,19 @@ void TestSepetSayfasi::kolonDuzeniVeEkranAyarlari()
     m_sayfa->ekranAyarlariUygula();
     QVERIFY(grid->isColumnVisible(QStringLiteral("grdv_spt_CepIsk")));
     QVERIFY(m_sayfa->mnItemSepet_Excel->isVisible());
+
+    // the rights of a dealer and of a role reach the basket's own columns and menu items
+    CariYetkileri yetkiler;
+    yetkiler.resimGoster = false;
+    yetkiler.miktarGoster = false;
+    m_sayfa->nesneGorunurluguUygula(yetkiler.nesneler());
+    QVERIFY(!grid->isColumnVisible(QStringLiteral("grdSepetViewResim")));
+    QVERIFY(!grid->isColumnVisible(QStringLiteral("Grdv_Spt_Bakiye")));
+    QVERIFY(grid->isColumnVisible(QStringLiteral("grdv_spt_Muadil")));
+    m_ortam->bayi(Bayi);
+    m_sayfa->nesneGorunurluguUygula(RolYetkileriHesapla(m_ortam->user()).nesneler());
+    QVERIFY(!m_sayfa->mnItemSepet_Excel->isVisible());
+    QVERIFY(!grid->isColumnVisible(QStringLiteral("grdv_spt_CepIsk")));
 }
 
 void TestSepetSayfasi::sepetVarMi()

@@ -1,5 +1,6 @@
 #include "app/core/sozlesme.h"
 #include "app/shell/sirketsorgulari.h"
+#include "basket/sozlesme.h"
 #include "catalogue/sozlesme.h"
 #include "companydb/referencedb.h"
 #include "db/connection.h"
@@ -30,6 +31,7 @@ struct Kutuphane
 const Kutuphane kKutuphaneler[] = {
     {"app/core", &AppCoreSozlesmesi},
     {"app/shell", &AppShellSozlesmesi},
+    {"basket", &SepetSozlesmesi},
     {"catalogue", &CatalogueSozlesmesi},
     {"finance", &FinanceSozlesmesi},
     {"support", &SupportSozlesmesi},

@@ -1,0 +1,43 @@
+#include "basket/sepetkurulumu.h"
+
+#include "app/core/anapencere.h"
+#include "app/core/context.h"
+#include "app/core/datalistemodul.h"
+#include "app/core/musteriyukle.h"
+#include "app/core/user.h"
+#include "basket/sanalpos.h"
+#include "basket/sepetsayfasi.h"
+#include "catalogue/rehber.h"
+
+SepetSayfalari SepetSayfalariniKur(AppContext &context, AnaPencere &frame)
+{
+    db::Connection &dbSirket = context.dataModul().dbSirket();
+    SepetSayfalari sayfalar;
+    sayfalar.sepet = new TSepetSayfasi(context, dbSirket);
+    sayfalar.pos = new TSanalPosSayfasi(context, dbSirket);
+    sayfalar.sepet->setSanalPosSayfasi(sayfalar.pos);
+
+    TSepetSayfasi::Kancalar &k = sayfalar.sepet->kancalar;
+    k.sayfaGoster = [&frame](const QString &sayfa) { frame.sayfaGoster(sayfa); };
+    k.musteriYukle = [&context](const QString &cariKodu, int terminalNo) {
+        MusteriYukle(context, cariKodu, terminalNo);
+    };
+    k.vadeKontrol = [&frame] { frame.altsistemler().musteriSecimi->vadeKontrol(); };
+    k.acikSepetRehberi = [&context, &dbSirket, &frame](const AcikSepetRehberi &rehber) {
+        RehberKisitlari kisitlar;
+        if (rehber.tur == AcikSepetRehberi::PlasiyerAcikSepet)
+            kisitlar << RehberKisit::plasiyer(rehber.plasiyerKodu);
+        else if (rehber.tur == AcikSepetRehberi::MusteriAcikSepet)
+            kisitlar = rehberKisitlari(rehber.cariKisitlari);
+        QString deger;
+        TRehber::RehberCreate(dbSirket, TRehberListType(rehber.tur), false, deger, kisitlar, &context.properties(),
+                              frame.pencere());
+        return deger;
+    };
+    return sayfalar;
+}
+
+void SepeteEklemeYonu::SiparisEkleAc(const QString &stokKodu, const QString &kaynak)
+{
+    m_sepet.SiparisEkleAc(stokKodu, kaynak);
+}
