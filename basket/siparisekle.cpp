@@ -395,22 +395,30 @@ void TfrmSiparisEkle::yaz(double miktar)
 {
     const TStokBilgi &stok = m_context.stokBilgi();
     const TProgramUser &user = m_context.user();
-    db::Query query(m_dbSirket, stok.Yeni ? SqlSepetInsert : SqlSepetUpdate);
-    if (stok.Yeni) {
-        query.bindText(QStringLiteral("cari_kodu"), user.CariKodu);
-        query.bindText(QStringLiteral("stok_kodu"), edtStokKodu->text());
+    const auto degerler = [&](db::Query &query) {
+        query.bindReal(QStringLiteral("miktar"), miktar);
+        query.bindText(QStringLiteral("plasiyermi"), user.Plasiyermi);
+        query.bindText(QStringLiteral("plasiyer_kodu"), user.PlasiyerKodu);
+        query.bindInt(QStringLiteral("terminal_no"), user.TerninalNo);
+        query.bindReal(QStringLiteral("cep_isk"), numCepIsk->value());
+        query.bindText(QStringLiteral("kayit_id"), user.plasiyer() ? user.PlasiyerKodu : user.CariKodu);
+        query.bindText(QStringLiteral("sp_not"), edtNot->text());
+        query.bindReal(QStringLiteral("OZELFIYAT"), numOzelFiyat->value());
+    };
+    if (!stok.Yeni) {
+        db::Query qrySepetUpdate(m_dbSirket, SqlSepetUpdate);
+        degerler(qrySepetUpdate);
+        qrySepetUpdate.bindInt(QStringLiteral("inckeyno"), stok.KayitNumarasi);
+        // The line may have gone while the dialog was open (the order was sent or the basket
+        // emptied from another place): the quantity then becomes a new line instead of nothing.
+        if (qrySepetUpdate.exec() != 0)
+            return;
     }
-    query.bindReal(QStringLiteral("miktar"), miktar);
-    query.bindText(QStringLiteral("plasiyermi"), user.Plasiyermi);
-    query.bindText(QStringLiteral("plasiyer_kodu"), user.PlasiyerKodu);
-    query.bindInt(QStringLiteral("terminal_no"), user.TerninalNo);
-    query.bindReal(QStringLiteral("cep_isk"), numCepIsk->value());
-    query.bindText(QStringLiteral("kayit_id"), user.plasiyer() ? user.PlasiyerKodu : user.CariKodu);
-    query.bindText(QStringLiteral("sp_not"), edtNot->text());
-    query.bindReal(QStringLiteral("OZELFIYAT"), numOzelFiyat->value());
-    if (!stok.Yeni)
-        query.bindInt(QStringLiteral("inckeyno"), stok.KayitNumarasi);
-    query.exec();
+    db::Query qrySepetInsert(m_dbSirket, SqlSepetInsert);
+    qrySepetInsert.bindText(QStringLiteral("cari_kodu"), user.CariKodu);
+    qrySepetInsert.bindText(QStringLiteral("stok_kodu"), edtStokKodu->text());
+    degerler(qrySepetInsert);
+    qrySepetInsert.exec();
 }
 
 bool TfrmSiparisEkle::eventFilter(QObject *watched, QEvent *event)

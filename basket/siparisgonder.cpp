@@ -161,12 +161,15 @@ void TSepetSayfasi::actHemenSiparisExecute()
         return;
     try {
         siparisKaydet(sevkTipi, bakiyeTakibi, nakliye);
-        MesajGoster(QStringLiteral("Sipariş Başarıyla Kaydedildi"), MesajOlumlu);
-        edtNot->clear();
-        actSepetOpenExecute();
     } catch (const std::exception &) {
         MesajGoster(QStringLiteral("Sipariş Kaydedilemedi"), MesajDikkat);
+        return;
     }
+    // The order is saved from here on: a failing reload must not tell the user otherwise (he
+    // would send it again), so its error goes to the general error display.
+    MesajGoster(QStringLiteral("Sipariş Başarıyla Kaydedildi"), MesajOlumlu);
+    edtNot->clear();
+    actSepetOpenExecute();
 }
 
 void TSepetSayfasi::siparisKaydet(const QString &sevkTipi, const QString &bakiyeTakibi, bool nakliye)

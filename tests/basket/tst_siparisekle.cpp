@@ -49,6 +49,7 @@ private Q_SLOTS:
     void yeniSatirYazilir();
     void varolanSatirGuncellenir_data();
     void varolanSatirGuncellenir();
+    void silinenSatirYenidenYazilir();
     void koliyeTamamlama_data();
     void koliyeTamamlama();
     void minimumKatlari_data();
@@ -167,6 +168,21 @@ void TestSiparisEkle::varolanSatirGuncellenir()
               : QList<MessageRecorder::Message>{};
     QCOMPARE(mesajlar.messages(), beklenen);
     // still the one line of the customer and product, now with the new quantity
+    QCOMPARE(m_ortam->sepetSatirSayisi(Bayi), 1);
+    QCOMPARE(sepetMiktari(QStringLiteral("TST-1")), 6.0);
+}
+
+void TestSiparisEkle::silinenSatirYenidenYazilir()
+{
+    // the line goes from the basket while the dialog is open (sent as an order from another place)
+    m_ortam->sepeteKoy(QStringLiteral("TST-1"), 4);
+    MessageRecorder mesajlar;
+    ModalDriver surucu;
+    surucu.once(QStringLiteral("TfrmSiparisEkle"), [this](QDialog &w) {
+        m_ortam->calistir(QStringLiteral("delete from tb_sepet"));
+        return miktarYazEkle(w, QStringLiteral("6"));
+    });
+    QVERIFY(ac(QStringLiteral("TST-1"), QStringLiteral("sepet")));
     QCOMPARE(m_ortam->sepetSatirSayisi(Bayi), 1);
     QCOMPARE(sepetMiktari(QStringLiteral("TST-1")), 6.0);
 }

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void subeVeDepo();
     void sevkiyatYeriYoksaKaydedilemez();
     void kaydetmeHatasiSepetiKorur();
+    void kayittanSonrakiYuklemeHatasiBasariyiBozmaz();
     void odemeYolu_data();
     void odemeYolu();
     void posSayfasiDogrudan();
@@ -426,6 +427,29 @@ void TestSiparisGonder::kaydetmeHatasiSepetiKorur()
     QCOMPARE(sepetDokumu(), sepet);
     QCOMPARE(m_sayfa->edtNot->text(), QStringLiteral("not"));
     QCOMPARE(m_sayfa->GridSepet->rowCount(), 4);
+}
+
+void TestSiparisGonder::kayittanSonrakiYuklemeHatasiBasariyiBozmaz()
+{
+    // the order is saved, then the basket can not be read again: the user must not be told that
+    // the order failed (he would send it a second time)
+    m_ortam->betik(
+        QStringLiteral("CREATE TEMP TRIGGER sepet_okunamaz AFTER INSERT ON tb_siparis BEGIN "
+                       "UPDATE sys_procedures SET body = 'RAISE ''bağlantı koptu''' WHERE name = 'ap_Sepet'; "
+                       "END"));
+    const int once = siparisSayisi();
+    MessageRecorder mesajlar;
+    ModalDriver surucu;
+    surucu.once(QStringLiteral("TfrmSiparisBilgi"), sevkSec(1));
+    bool hataGeldi = false;
+    try {
+        m_sayfa->actHemenSiparisExecute();
+    } catch (const db::Error &hata) {
+        hataGeldi = hata.message().contains(QStringLiteral("bağlantı koptu"));
+    }
+    QVERIFY(hataGeldi); // on to the general error display
+    QCOMPARE(mesajlar.messages(), (QList<MessageRecorder::Message>{{Kaydedildi, 0}}));
+    QCOMPARE(siparisSayisi(), once + 1);
 }
 
 void TestSiparisGonder::odemeYolu_data()
