@@ -8,6 +8,7 @@
 #include "basket/sanalpos.h"
 #include "basket/sepetsayfasi.h"
 #include "catalogue/rehber.h"
+#include "widgets/grid.h"
 
 SepetSayfalari SepetSayfalariniKur(AppContext &context, AnaPencere &frame)
 {
@@ -33,6 +34,20 @@ SepetSayfalari SepetSayfalariniKur(AppContext &context, AnaPencere &frame)
         TRehber::RehberCreate(dbSirket, TRehberListType(rehber.tur), false, deger, kisitlar, &context.properties(),
                               frame.pencere());
         return deger;
+    };
+    // The add-to-basket dialog shows the prices and warehouses the user sees in the search grid,
+    // under its captions; asked when the dialog opens, so the search page may come at any time.
+    const auto aramaGridi = [&frame](const QString &sutun) -> Grid * {
+        Grid *grid = frame.pencere()->findChild<Grid *>(QStringLiteral("grdArama"));
+        return grid && grid->hasColumn(sutun) ? grid : nullptr;
+    };
+    k.aramaSutunlari.gorunur = [aramaGridi](const QString &sutun) {
+        const Grid *grid = aramaGridi(sutun);
+        return !grid || grid->isColumnVisible(sutun);
+    };
+    k.aramaSutunlari.baslik = [aramaGridi](const QString &sutun) {
+        const Grid *grid = aramaGridi(sutun);
+        return grid ? grid->columnCaption(sutun) : QString();
     };
     return sayfalar;
 }

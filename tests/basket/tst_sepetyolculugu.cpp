@@ -1,8 +1,6 @@
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
-#include "app/core/musteriyukle.h"
 #include "app/core/settings.h"
-#include "app/core/settingsrow.h"
 #include "app/core/user.h"
 #include "app/shell/altsistemler.h"
 #include "app/shell/listemain.h"
@@ -11,6 +9,8 @@
 #include "basket/sepetsayfasi.h"
 #include "basket/siparisbilgi.h"
 #include "basket/siparisekle.h"
+#include "catalogue/baserehberform.h"
+#include "companydb/demologins.h"
 #include "db/clock.h"
 #include "db/query.h"
 #include "tests/support/messagerecorder.h"
@@ -19,11 +19,14 @@
 #include "tests/support/widgetlookup.h"
 #include "widgets/grid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <cmath>
 
@@ -34,11 +37,17 @@ using testsupport::ModalDriver;
 using testsupport::SirketVeritabani;
 
 // The whole way from a product to an order in the assembled program, on a fresh reference
-// database with the demo company's settings row: a dealer, and a representative working for a
-// chosen customer, put a product into the basket through the frame's one way into the dialog,
-// approve it on the basket page and send the order, which then waits for approval in tb_siparis.
+// database: the user logs in through the login window (a representative then chooses the customer
+// he works for in the start-up lookup), the frame's one way into the add-to-basket dialog takes the
+// product, a quantity is typed, the line is approved on the basket page and the order sent, which
+// then waits for approval in tb_siparis with its lines and totals.
 
 namespace {
+
+QString demo(const char *metin)
+{
+    return QString::fromLatin1(metin);
+}
 
 // A product the customer may order without a warning, an open order or a case proposal, and the
 // quantity that brings the order over the minimum order amount (500 TL).
@@ -66,6 +75,11 @@ Secim urunSec(db::Connection &baglanti, const QString &cari)
     return s;
 }
 
+int sayi(db::Connection &baglanti, const QString &cumle)
+{
+    return baglanti.execute(cumle).first().at(0, 0).toInt();
+}
+
 } // namespace
 
 class TestSepetYolculugu : public QObject
@@ -79,14 +93,16 @@ private Q_SLOTS:
     void plasiyerSecilenMusteriIcinSiparisGonderir();
 
 private:
-    // The program as the entry assembles it, after the login and the settings row.
-    void programiKur();
-    // The frame's one way into the add-to-basket dialog, the quantity typed and Enter pressed.
+    // The program as the entry assembles it, shown: the login window answered, for a
+    // representative the customer chosen in the start-up lookup.
+    void programiAc(SirketVeritabani::Kurulum kurulum, const QString &kullanici, const QString &cari);
+    // The frame's one way into the add-to-basket dialog; the quantity typed and Enter pressed.
     void sepeteKoy(const Secim &secim);
-    // The basket page: every line cleared, then only the new one ticked.
+    // The basket page from its toolbar button: every line cleared, then only the new one ticked.
     void yalnizYeniSatiriOnayla(const QString &stok);
     // "Sipariş Gönder" with the branch question answered and the first shipping type chosen.
     void siparisGonder(MessageRecorder &mesajlar);
+    db::RowSet sonSiparis(db::Connection &baglanti);
 
     std::unique_ptr<QTemporaryDir> m_ayarKlasoru;
     std::unique_ptr<SirketVeritabani> m_sirket;
@@ -108,25 +124,45 @@ void TestSepetYolculugu::cleanup()
     m_ayarKlasoru.reset();
 }
 
-void TestSepetYolculugu::programiKur()
+void TestSepetYolculugu::programiAc(SirketVeritabani::Kurulum kurulum, const QString &kullanici, const QString &cari)
 {
+    m_sirket = std::make_unique<SirketVeritabani>(kurulum);
     AppContext &context = m_sirket->context();
-    QVERIFY(AyarlariYukle(context.dataModul().dbSirket(), context.properties(), context.ayar()));
     m_frame = std::make_unique<TfrmListeMain>(context);
-    m_frame->setBaslangicGosterimde(false);
     shell::altsistemleriKur(*m_frame, context);
-    m_frame->resize(1280, 800);
-    m_frame->show();
     m_sepet = qobject_cast<TSepetSayfasi *>(m_frame->sayfa(QStringLiteral("tabSepet")));
     QVERIFY(m_sepet);
-    m_frame->altsistemler().sepet->sevkiyatYerleriniYukle();
+
+    MessageRecorder mesajlar;
+    ModalDriver surucu;
+    surucu.once(QStringLiteral("TfrmGirisEkrani"), [kullanici](QDialog &w) {
+        findChildOrFail<QLineEdit>(&w, QStringLiteral("edtKullaniciKodu"))->setText(kullanici);
+        findChildOrFail<QLineEdit>(&w, QStringLiteral("edtKullaniciSifre"))->setText(demo(companydb::demo::Parola));
+        return clickButton(w, QStringLiteral("btnEvet"));
+    });
+    if (kurulum == SirketVeritabani::Kurulum::Plasiyer) {
+        surucu.once(QStringLiteral("TBaseRehberForm"), [cari](QDialog &w) {
+            auto &form = static_cast<TBaseRehberForm &>(w);
+            findChildOrFail<QLineEdit>(&form, form.ReturnField)->setText(cari);
+            form.btnBulClick();
+            return clickButton(w, QStringLiteral("btnEvet"));
+        });
+    }
+    m_frame->setBaslangicGosterimde(true);
+    m_frame->resize(1280, 800);
+    m_frame->show();
+    QTRY_COMPARE(surucu.pendingOnce(), 0);
+    QTRY_COMPARE(m_frame->durumPaneli(0), QStringLiteral("Cari Kodu : ") + cari);
+    QVERIFY(context.OturumAcik);
+    QCOMPARE(context.user().CariKodu, cari);
+    QVERIFY2(mesajlar.messages().isEmpty(), qPrintable(mesajlar.texts().join(QLatin1Char('|'))));
 }
 
 void TestSepetYolculugu::sepeteKoy(const Secim &secim)
 {
     MessageRecorder mesajlar;
     ModalDriver surucu;
-    surucu.once(QStringLiteral("TfrmSiparisEkle"), [&secim](QDialog &w) {
+    surucu.once(QStringLiteral("TfrmSiparisEkle"), [&](QDialog &w) {
         auto &d = static_cast<TfrmSiparisEkle &>(w);
         d.numMiktar->clear();
         QTest::keyClicks(d.numMiktar, QString::number(secim.miktar));
@@ -140,7 +176,7 @@ void TestSepetYolculugu::sepeteKoy(const Secim &secim)
 
 void TestSepetYolculugu::yalnizYeniSatiriOnayla(const QString &stok)
 {
-    m_frame->sayfaGoster(QStringLiteral("tabSepet"));
+    findChildOrFail<QToolButton>(m_frame.get(), QStringLiteral("btnSepet"))->click();
     QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabSepet"));
     auto *tumu = findChildOrFail<QCheckBox>(m_sepet, QStringLiteral("chkSepetOnay"));
     tumu->click();
@@ -169,41 +205,54 @@ void TestSepetYolculugu::siparisGonder(MessageRecorder &mesajlar)
     });
     findChildOrFail<QPushButton>(m_sepet, QStringLiteral("btnHemenGonder"))->click();
     QCOMPARE(mesajlar.questions(), QStringList{QStringLiteral("Sipariş İSTANBUL MERKEZ DEPO geçilecek eminmisiniz?")});
+    QCOMPARE(surucu.opened(), QStringList{QStringLiteral("TfrmSiparisBilgi")});
+}
+
+db::RowSet TestSepetYolculugu::sonSiparis(db::Connection &baglanti)
+{
+    return baglanti
+        .execute(QStringLiteral("select * from tb_siparis where siparis_no = (select max(siparis_no) from tb_siparis)"))
+        .first();
 }
 
 void TestSepetYolculugu::bayiUrundenSipariseGider()
 {
-    m_sirket = std::make_unique<SirketVeritabani>(SirketVeritabani::Kurulum::Bayi);
-    QVERIFY(m_sirket->girisYap(QStringLiteral("B0001"), QStringLiteral("1234")));
-    AppContext &context = m_sirket->context();
-    context.dataModul().YetkiYukle(QStringLiteral("B0001"), 1); // the dealer's rights, as the start-up loads them
-    programiKur();
+    const QString bayi = demo(companydb::demo::Bayi);
+    programiAc(SirketVeritabani::Kurulum::Bayi, bayi, bayi);
+    if (QTest::currentTestFailed())
+        return;
     auto kontrol = m_sirket->baglan();
-    const Secim secim = urunSec(*kontrol, QStringLiteral("B0001"));
+    const Secim secim = urunSec(*kontrol, bayi);
     QVERIFY(!secim.stok.isEmpty());
-    const int satirlarOnce = kontrol->execute(QStringLiteral("select count(*) from tb_sepet where cari_kodu = 'B0001'"))
-                                 .first()
-                                 .at(0, 0)
-                                 .toInt();
+    const int satirlarOnce =
+        sayi(*kontrol, QStringLiteral("select count(*) from tb_sepet where cari_kodu = '") + bayi + QLatin1Char('\''));
 
     sepeteKoy(secim);
+    if (QTest::currentTestFailed())
+        return;
     yalnizYeniSatiriOnayla(secim.stok);
+    if (QTest::currentTestFailed())
+        return;
     const double genelToplam = m_sepet->numGenelToplam->value();
+    const double brutTutar = m_sepet->numBrutTutar->value();
+    const double iskonto = m_sepet->numIskonto->value();
+    const double kdv = m_sepet->numKDV->value();
 
     MessageRecorder mesajlar;
     siparisGonder(mesajlar);
     QCOMPARE(mesajlar.texts(), QStringList{QStringLiteral("Sipariş Başarıyla Kaydedildi")});
 
-    const db::RowSet siparis =
-        kontrol
-            ->execute(
-                QStringLiteral("select * from tb_siparis where siparis_no = (select max(siparis_no) from tb_siparis)"))
-            .first();
-    QCOMPARE(siparis.text(0, QStringLiteral("cari_kodu")), QStringLiteral("B0001"));
+    const db::RowSet siparis = sonSiparis(*kontrol);
+    QCOMPARE(siparis.text(0, QStringLiteral("cari_kodu")), bayi);
     QCOMPARE(siparis.text(0, QStringLiteral("onaylanmis")), QStringLiteral("H"));
     QCOMPARE(siparis.text(0, QStringLiteral("plasiyermi")), QStringLiteral("H"));
+    QCOMPARE(siparis.text(0, QStringLiteral("gonderen_id")), bayi);
     QCOMPARE(siparis.text(0, QStringLiteral("SEVKTIPI")), QStringLiteral("BVAR")); // balance tracking is on
     QCOMPARE(siparis.text(0, QStringLiteral("SUBE_KODU")), QStringLiteral("0"));
+    // the totals of the order are those the basket showed for the approved line
+    QCOMPARE(siparis.real(0, QStringLiteral("brut_toplam")), brutTutar);
+    QCOMPARE(siparis.real(0, QStringLiteral("iskonto")), iskonto);
+    QCOMPARE(siparis.real(0, QStringLiteral("kdv")), kdv);
     QCOMPARE(siparis.real(0, QStringLiteral("genel_toplam")), genelToplam);
     const db::RowSet satirlar =
         kontrol
@@ -213,68 +262,64 @@ void TestSepetYolculugu::bayiUrundenSipariseGider()
     QCOMPARE(satirlar.rowCount(), 1);
     QCOMPARE(satirlar.text(0, QStringLiteral("stok_kodu")), secim.stok);
     QCOMPARE(satirlar.real(0, QStringLiteral("miktar")), double(secim.miktar));
-    // the other lines, now unapproved, stay in the basket
-    QCOMPARE(kontrol->execute(QStringLiteral("select count(*) from tb_sepet where cari_kodu = 'B0001'"))
-                 .first()
-                 .at(0, 0)
-                 .toInt(),
-             satirlarOnce);
+    // the other lines, now unapproved, stay in the basket, and the page shows them
+    QCOMPARE(
+        sayi(*kontrol, QStringLiteral("select count(*) from tb_sepet where cari_kodu = '") + bayi + QLatin1Char('\'')),
+        satirlarOnce);
     QCOMPARE(m_sepet->GridSepet->rowCount(), satirlarOnce);
 }
 
 void TestSepetYolculugu::plasiyerSecilenMusteriIcinSiparisGonderir()
 {
-    m_sirket = std::make_unique<SirketVeritabani>(SirketVeritabani::Kurulum::Plasiyer);
-    QVERIFY(m_sirket->girisYap(QStringLiteral("P01"), QStringLiteral("1234")));
-    AppContext &context = m_sirket->context();
-    programiKur();
-    // the representative chooses the customer he works for
-    MusteriYukle(context, QStringLiteral("B0002"), 1);
-    QCOMPARE(context.user().CariKodu, QStringLiteral("B0002"));
+    const QString plasiyer = demo(companydb::demo::Temsilci);
+    const QString cari = demo(companydb::demo::AyniCariBayi);
+    programiAc(SirketVeritabani::Kurulum::Plasiyer, plasiyer, cari);
+    if (QTest::currentTestFailed())
+        return;
     auto kontrol = m_sirket->baglan();
-    const Secim secim = urunSec(*kontrol, QStringLiteral("B0002"));
+    const Secim secim = urunSec(*kontrol, cari);
+    QVERIFY(!secim.stok.isEmpty());
     sepeteKoy(secim);
+    if (QTest::currentTestFailed())
+        return;
 
-    // his own lines only: the dealer's line of the shared basket stays out of the order
-    m_frame->sayfaGoster(QStringLiteral("tabSepet"));
+    // his own lines only: the dealer's lines of the shared basket stay out of the order
+    findChildOrFail<QToolButton>(m_frame.get(), QStringLiteral("btnSepet"))->click();
     m_sepet->rdoSepet->dugme(0)->click();
     const int kendiSatirlari = m_sepet->GridSepet->rowCount();
     QVERIFY(kendiSatirlari >= 2);
     const double genelToplam = m_sepet->numGenelToplam->value();
-    const int digerleri =
-        kontrol->execute(QStringLiteral("select count(*) from tb_sepet where cari_kodu = 'B0002' and plasiyermi = 'H'"))
-            .first()
-            .at(0, 0)
-            .toInt();
+    QVERIFY(genelToplam > 0);
+    const QString digerleriSorgusu = QStringLiteral("select count(*) from tb_sepet where cari_kodu = '") + cari +
+                                     QStringLiteral("' and plasiyermi = 'H'");
+    const int digerleri = sayi(*kontrol, digerleriSorgusu);
     QVERIFY(digerleri > 0);
 
     MessageRecorder mesajlar;
     siparisGonder(mesajlar);
     QCOMPARE(mesajlar.texts(), QStringList{QStringLiteral("Sipariş Başarıyla Kaydedildi")});
-    const db::RowSet siparis =
-        kontrol
-            ->execute(
-                QStringLiteral("select * from tb_siparis where siparis_no = (select max(siparis_no) from tb_siparis)"))
-            .first();
-    QCOMPARE(siparis.text(0, QStringLiteral("cari_kodu")), QStringLiteral("B0002"));
+    const db::RowSet siparis = sonSiparis(*kontrol);
+    QCOMPARE(siparis.text(0, QStringLiteral("cari_kodu")), cari);
+    QCOMPARE(siparis.text(0, QStringLiteral("onaylanmis")), QStringLiteral("H"));
     QCOMPARE(siparis.text(0, QStringLiteral("plasiyermi")), QStringLiteral("E"));
-    QCOMPARE(siparis.text(0, QStringLiteral("plasiyer_kodu")), QStringLiteral("P01"));
-    QCOMPARE(siparis.text(0, QStringLiteral("gonderen_id")), QStringLiteral("P01"));
+    QCOMPARE(siparis.text(0, QStringLiteral("plasiyer_kodu")), plasiyer);
+    QCOMPARE(siparis.text(0, QStringLiteral("gonderen_id")), plasiyer);
     QCOMPARE(siparis.real(0, QStringLiteral("genel_toplam")), genelToplam);
-    const int siparisSatiri =
+    const db::RowSet satirlar =
         kontrol
-            ->execute(QStringLiteral("select count(*) from tb_siparisdetay where siparis_no = :N"),
+            ->execute(QStringLiteral("select stok_kodu, miktar from tb_siparisdetay where siparis_no = :N"),
                       {{QStringLiteral("N"), db::Type::Integer, db::Direction::Input, siparis.at(0, 0)}})
-            .first()
-            .at(0, 0)
-            .toInt();
-    QCOMPARE(siparisSatiri, kendiSatirlari);
+            .first();
+    QCOMPARE(satirlar.rowCount(), kendiSatirlari);
+    bool yeniSatir = false;
+    for (int i = 0; i < satirlar.rowCount(); ++i)
+        yeniSatir = yeniSatir || (satirlar.text(i, QStringLiteral("stok_kodu")) == secim.stok &&
+                                  satirlar.real(i, QStringLiteral("miktar")) == secim.miktar);
+    QVERIFY(yeniSatir);
     // what is left is the dealer's part of the basket
-    QCOMPARE(kontrol->execute(QStringLiteral("select count(*) from tb_sepet where cari_kodu = 'B0002'"))
-                 .first()
-                 .at(0, 0)
-                 .toInt(),
-             digerleri);
+    QCOMPARE(
+        sayi(*kontrol, QStringLiteral("select count(*) from tb_sepet where cari_kodu = '") + cari + QLatin1Char('\'')),
+        digerleri);
 }
 
 QTEST_MAIN(TestSepetYolculugu)
