@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "platform/format.h"
+#include "widgets/excelexport.h"
 #include "widgets/grid.h"
 #include "widgets/messages.h"
 
@@ -569,8 +570,7 @@ void TSepetSayfasi::mmStokKoduKopyalaClick()
 
 void TSepetSayfasi::mnItemSepet_ExcelClick()
 {
-    if (kancalar.excelAktar)
-        kancalar.excelAktar(*GridSepet);
+    SaveToExcel(*GridSepet);
 }
 
 QString TSepetSayfasi::grdv_Spt_stokdurumGetCellHint(int record)

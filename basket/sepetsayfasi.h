@@ -100,8 +100,6 @@ public:
         // The product picture window and the equivalent-products order window.
         std::function<void(const QString &stokKodu, const QString &stokAdi)> resimGoster;
         std::function<void(int muadilKod)> muadilGoster;
-        // The spreadsheet export of a grid (SaveToExcel). Default: none.
-        std::function<void(Grid &)> excelAktar;
         // The search grid's columns for the add-to-basket dialog.
         AramaSutunlari aramaSutunlari;
     };

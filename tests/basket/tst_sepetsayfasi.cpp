@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 using testsupport::clickButton;
 using testsupport::MessageRecorder;
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void bakiyeRenkleri();
     void kolonDuzeniVeEkranAyarlari();
     void sepetVarMi();
+    void excelAktar();
 
 private:
     std::unique_ptr<SepetOrtami> m_ortam;
@@ -490,6 +493,23 @@ void TestSepetSayfasi::sepetVarMi()
     // an error answers "no lines"
     m_ortam->calistir(QStringLiteral("delete from sys_procedures where name = 'ap_Sepet'"));
     QVERIFY(!m_sayfa->BasketHasLines());
+}
+
+void TestSepetSayfasi::excelAktar()
+{
+    // the shared spreadsheet export writes the basket as the grid shows it
+    m_sayfa->actSepetOpenExecute();
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(QStringLiteral("sepet.xlsx"));
+    ModalDriver surucu;
+    surucu.once(QStringLiteral("SaveDialogExcel"), [&](QDialog &pencere) {
+        qobject_cast<QFileDialog *>(&pencere)->selectFile(dosya);
+        pencere.accept();
+        return pencere.result();
+    });
+    m_sayfa->mnItemSepet_Excel->trigger();
+    QCOMPARE(surucu.pendingOnce(), 0);
+    QVERIFY(QFileInfo(dosya).size() > 0);
 }
 
 QTEST_MAIN(TestSepetSayfasi)
