@@ -400,6 +400,7 @@ RowSet readRowSet(SQLHSTMT stmt, SQLSMALLINT columns)
         for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c)
             rows.appendCell(readColumn(stmt, c, kinds.at(c - 1)));
     }
+    rows.squeeze();
     return rows;
 }
 

@@ -326,8 +326,9 @@ void SqliteConnection::runStatement(const QString &sql, const Params *params, co
         if (rc != SQLITE_ROW)
             raise(rc);
         for (int c = 0; c < columns; ++c)
-            rows.appendCell(native ? readNative(stmt, c) : readClient(stmt, c, kinds.at(c)));
+            appendValue(rows, stmt, c, kinds.at(c));
     }
+    rows.squeeze();
     if (!sqlite3_stmt_readonly(stmt)) {
         if (result.rowsAffected < 0)
             result.rowsAffected = 0;

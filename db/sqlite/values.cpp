@@ -171,6 +171,46 @@ QVariant readClient(sqlite3_stmt *stmt, int column, ColumnKind kind)
     return v;
 }
 
+void appendValue(RowSet &rows, sqlite3_stmt *stmt, int column, ColumnKind kind)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        rows.appendNull();
+        return;
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(stmt, column);
+        if (kind == ColumnKind::Boolean)
+            rows.appendBoolean(v != 0);
+        else
+            rows.appendInteger(v);
+        return;
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(stmt, column);
+        if (kind == ColumnKind::Boolean)
+            rows.appendBoolean(qint64(v) != 0);
+        else
+            rows.appendReal(v);
+        return;
+    }
+    case SQLITE_TEXT:
+        if (kind == ColumnKind::Plain || kind == ColumnKind::Boolean) {
+            const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+            rows.appendText(p, sqlite3_column_bytes(stmt, column));
+            return;
+        }
+        break;
+    case SQLITE_BLOB: {
+        const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt, column));
+        rows.appendBlob(p, sqlite3_column_bytes(stmt, column));
+        return;
+    }
+    default:
+        break;
+    }
+    rows.appendCell(readClient(stmt, column, kind));
+}
+
 QVariant coerce(const QVariant &v, RoutineParam::Type type)
 {
     if (v.isNull())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/sqlite/routines.h"
+#include "db/rowset.h"
 #include "db/value.h"
 
 #include <QVariant>
@@ -21,6 +22,10 @@ ColumnKind columnKind(const char *declaredType);
 QVariant readNative(sqlite3_stmt *stmt, int column);
 // The value as the client reads it: DATE and DATETIME columns as QDate/QDateTime, BIT as bool.
 QVariant readClient(sqlite3_stmt *stmt, int column, ColumnKind kind);
+
+// Appends the column's value to the row set's next cell as readClient gives it, straight from
+// the engine's buffers (no QVariant for numbers and plain texts).
+void appendValue(RowSet &rows, sqlite3_stmt *stmt, int column, ColumnKind kind);
 
 // A value given to a declared parameter or variable, brought to its type.
 QVariant coerce(const QVariant &native, RoutineParam::Type type);
