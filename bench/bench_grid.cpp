@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -86,6 +87,34 @@ struct Stats
     double min, median, max;
 };
 
+// CPU time of the process in milliseconds: the figure that holds on a machine shared with other work.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// What the values themselves take: 8 bytes a number, the UTF-8 bytes of a text, the bytes of a blob.
+qint64 dataBytes(const db::RowSet &rows)
+{
+    qint64 total = 0;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            const QVariant v = rows.at(r, c);
+            if (v.isNull())
+                continue;
+            if (v.typeId() == QMetaType::QString)
+                total += v.toString().toUtf8().size();
+            else if (v.typeId() == QMetaType::QByteArray)
+                total += v.toByteArray().size();
+            else
+                total += 8;
+        }
+    }
+    return total;
+}
+
 Stats stats(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -140,8 +169,9 @@ int main(int argc, char **argv)
     grid.show();
     QCoreApplication::processEvents();
 
-    std::vector<double> build, show;
+    std::vector<double> build, buildCpu, show;
     long modelKiB = 0, rowSetKiB = 0;
+    qint64 rowSetBytes = 0, valueBytes = 0;
     for (int run = 0; run < runs; ++run) {
         grid.clear();
         QCoreApplication::processEvents();
@@ -149,8 +179,11 @@ int main(int argc, char **argv)
 
         QElapsedTimer timer;
         timer.start();
-        auto rows = std::make_shared<const db::RowSet>(connection->execute(select, {}, 600).first());
+        const double cpu = cpuMs();
+        db::Result result = connection->execute(select, {}, 600);
+        auto rows = std::make_shared<const db::RowSet>(std::move(result.rowSets.first()));
         build.push_back(double(timer.nsecsElapsed()) / 1e6);
+        buildCpu.push_back(cpuMs() - cpu);
         const long built = residentKiB();
 
         timer.restart();
@@ -165,6 +198,8 @@ int main(int argc, char **argv)
         if (run == 0) {
             rowSetKiB = built - before;
             modelKiB = shown - built;
+            rowSetBytes = rows->memoryUsage();
+            valueBytes = dataBytes(*rows);
         }
         rows.reset();
     }
@@ -191,13 +226,18 @@ int main(int argc, char **argv)
     if (!shot.isEmpty())
         grid.grab().save(shot + QStringLiteral("-cards.png"));
 
-    const Stats a = stats(build), b = stats(show);
+    const Stats a = stats(build), aCpu = stats(buildCpu), b = stats(show);
     std::printf("rows %d, columns %d, runs %d\n", rowCount, TextColumns + NumberColumns, runs);
     std::printf("(a) read it from the database     min %8.1f  median %8.1f  max %8.1f ms\n", a.min, a.median, a.max);
+    std::printf("    CPU time of (a)                min %8.1f  median %8.1f  max %8.1f ms\n", aCpu.min, aCpu.median,
+                aCpu.max);
     std::printf("(b) into the grid, 1st screen     min %8.1f  median %8.1f  max %8.1f ms\n", b.min, b.median, b.max);
     std::printf("ratio b/a (medians) %.3f   (budget < 2)\n", b.median / a.median);
     std::printf("memory: row set (read) %ld KiB, added by the grid %ld KiB (first run, resident)\n", rowSetKiB,
                 modelKiB);
+    std::printf("memory: the row set holds %.1f MiB for %.1f MiB of values: %.2f x its data (budget <= 2)\n",
+                double(rowSetBytes) / 1048576.0, double(valueBytes) / 1048576.0,
+                valueBytes ? double(rowSetBytes) / double(valueBytes) : 0.0);
     std::printf("footer: %s\n", qPrintable(grid.footerText(QStringLiteral("grdNum1"))));
     std::printf("sort by a text column %.1f ms, by a number column %.1f ms; card view %.1f ms\n", sortText, sortNumber,
                 cards);

@@ -375,17 +375,30 @@ void RowSet::reserveRows(int rows)
     }
 }
 
+namespace {
+
+// Gives back a growing array's spare room when it is more than a quarter of what it holds (a
+// shrink copies the array; a little room is cheaper than that copy).
+template <class T> void shrink(std::vector<T> &v)
+{
+    if (v.capacity() - v.size() > v.size() / 4)
+        v.shrink_to_fit();
+}
+
+} // namespace
+
 void RowSet::squeeze()
 {
     for (Column &c : m_data) {
-        c.nulls.shrink_to_fit();
-        c.ints.shrink_to_fit();
-        c.reals.shrink_to_fit();
-        c.intBits.shrink_to_fit();
-        c.flags.shrink_to_fit();
-        c.offsets.shrink_to_fit();
-        c.variants.shrink_to_fit();
-        c.bytes.squeeze();
+        shrink(c.nulls);
+        shrink(c.ints);
+        shrink(c.reals);
+        shrink(c.intBits);
+        shrink(c.flags);
+        shrink(c.offsets);
+        shrink(c.variants);
+        if (c.bytes.capacity() - c.bytes.size() > c.bytes.size() / 4)
+            c.bytes.squeeze();
     }
 }
 
