@@ -1,5 +1,6 @@
 #include "catalogue/sozlesme.h"
 
+#include "catalogue/aramasozlesmesi.h"
 #include "catalogue/rehber.h"
 #include "companydb/demologins.h"
 
@@ -48,5 +49,7 @@ Entries CatalogueSozlesmesi()
                          {RehberKisit::ayniCari(QStringLiteral("OZKAN"))});
     liste << rehberKaydi(QStringLiteral("rbPlsAcikSepet plasiyer_kodu"), rbPlsAcikSepet, {},
                          {RehberKisit::plasiyer(temsilci)});
+    // The search page, its grid, the column layout window and the supplier list window.
+    liste << KatalogAramaSozlesmesi();
     return liste;
 }

@@ -297,7 +297,8 @@ bool RowSet::toBoolean(const QVariant &v)
         return v.toDouble() != 0.0;
     default: {
         const QString s = v.toString().trimmed();
-        return s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s == QLatin1String("-1");
+        return s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+               s == QLatin1String("-1");
     }
     }
 }

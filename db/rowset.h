@@ -119,8 +119,8 @@ private:
     QStringList m_columns;
     QHash<QString, int> m_index; // lower-cased name -> column
     int m_columnCount = 0;
-    int m_rowCount = 0;    // complete rows
-    int m_nextColumn = 0;  // the column the next appended cell goes into
+    int m_rowCount = 0;   // complete rows
+    int m_nextColumn = 0; // the column the next appended cell goes into
     std::vector<Column> m_data;
 };
 

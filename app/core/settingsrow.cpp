@@ -22,7 +22,7 @@ public:
     // Yes/no letters: on exactly for "E".
     bool evet(const QString &name) const { return text(name) == QLatin1String("E"); }
     bool isNull(const QString &name) const { return m_rows.isNull(m_row, name); }
-    const QVariant &value(const QString &name) const { return m_rows.value(m_row, name); }
+    QVariant value(const QString &name) const { return m_rows.value(m_row, name); }
 
 private:
     const db::RowSet &m_rows;

@@ -5,6 +5,9 @@
 
 #include <QAction>
 
+#ifdef VELMORA_WITH_CATALOGUE
+#include "catalogue/aramasayfasi.h"
+#endif
 #ifdef VELMORA_WITH_FINANCE
 #include "finance/musterisecimi.h"
 #endif
@@ -35,6 +38,20 @@ void altsistemleriKur(TfrmListeMain &frame, AppContext &context)
     Q_UNUSED(frame);
     Q_UNUSED(context);
 
+#ifdef VELMORA_WITH_CATALOGUE
+    {
+        auto *arama = new TAramaSayfasi(context);
+        frame.sayfaKoy(QStringLiteral("tabArama"), arama);
+        frame.altsistemler().katalog.odunc(arama);
+        const auto bagla = [&frame, arama](const char *eylem, void (TAramaSayfasi::*isleyici)()) {
+            QObject::connect(frame.eylem(QString::fromLatin1(eylem)), &QAction::triggered, arama, isleyici);
+        };
+        bagla("actTemizle", &TAramaSayfasi::actTemizleExecute);
+        bagla("ackHizliArama", &TAramaSayfasi::ackHizliAramaExecute);
+        bagla("ackIskonto", &TAramaSayfasi::ackIskontoExecute);
+        bagla("ackResim", &TAramaSayfasi::ackResimExecute);
+    }
+#endif
 #ifdef VELMORA_WITH_FINANCE
     {
         // Choosing the customer: the command, the customer information window, the start-up choice

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/sqlite/routines.h"
 #include "db/rowset.h"
+#include "db/sqlite/routines.h"
 #include "db/value.h"
 
 #include <QVariant>

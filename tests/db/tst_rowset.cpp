@@ -1,5 +1,5 @@
-#include "db/rowset.h"
 #include "db/error.h"
+#include "db/rowset.h"
 
 #include <QtTest>
 
@@ -114,8 +114,8 @@ void TestRowSet::mixedColumnsKeepEveryValue()
 {
     // SQLite gives a column integers in one row and reals in another (ifnull(x, 0)); a column may
     // even mix texts and numbers. Nothing is lost or converted.
-    const QList<QVariant> values = {QVariant(), qint64(0),         2.5,          qint64(7), QVariant(),
-                                    -1.25,      qint64(1) << 55,  QStringLiteral("x"), 3.0, QVariant(true)};
+    const QList<QVariant> values = {QVariant(),      qint64(0),           2.5, qint64(7),     QVariant(), -1.25,
+                                    qint64(1) << 55, QStringLiteral("x"), 3.0, QVariant(true)};
     db::RowSet rs({QStringLiteral("N")});
     for (const QVariant &v : values)
         rs.appendCell(v);

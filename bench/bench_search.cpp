@@ -1,0 +1,340 @@
+// The catalogue search on large catalogues: for 10,000, 100,000 and 1,000,000 products it measures
+//   (a) the bare ap_Liste call on the company connection, and
+//   (b) the same search from actBulExecute of the search page to a filled grid (offscreen): the
+//       criteria read from the controls, the call, the rows into the grid, the product-information
+//       panel, the search log row and the history,
+// for a part-number fragment, a word of the product names and a supplier, and prints each figure
+// and the ratio b/a. Budgets: b/a at most 1.2; at 1,000,000 products a fragment search under 20 ms
+// end to end. It also reads a 100,000-row search result and compares what the row set holds in
+// memory with the size of its values (budget: at most twice).
+//
+// The catalogues are made once with the generator (velmora-katalog) and kept under the build
+// folder (bench-katalog/); later runs reuse them.
+//
+//   bench_search [--smoke] [--runs N] [--sizes 10000,100000,1000000]
+//   --smoke: the 10,000-product catalogue only, a few runs, no budget verdict (a quick check that
+//            the whole path works; registered as a test).
+
+#include "app/core/context.h"
+#include "app/core/datalistemodul.h"
+#include "app/core/musteriyukle.h"
+#include "app/core/settings.h"
+#include "app/core/settingsrow.h"
+#include "app/core/user.h"
+#include "catalogue/aramasayfasi.h"
+#include "catalogue/aramasorgulari.h"
+#include "companydb/demologins.h"
+#include "companydb/referencedb.h"
+#include "db/connection.h"
+#include "db/error.h"
+#include "platform/crypto.h"
+#include "widgets/grid.h"
+#include "widgets/messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#ifndef VELMORA_BENCH_KATALOG_DIR
+#define VELMORA_BENCH_KATALOG_DIR "bench-katalog"
+#endif
+#ifndef VELMORA_KATALOG_PROGRAM
+#define VELMORA_KATALOG_PROGRAM "velmora-katalog"
+#endif
+
+namespace {
+
+// Messages of the page (a search without rows) are counted, not shown.
+class SessizSunucu final : public MessagePresenter
+{
+public:
+    void showMessage(const QString &, int) override { ++mesajlar; }
+    bool ask(const QString &) override { return true; }
+    void showSystemError(const QString &, const QString &) override {}
+    int mesajlar = 0;
+};
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+struct Olcum
+{
+    double duvar = 0; // wall-clock milliseconds, median
+    double cpu = 0;   // CPU milliseconds of the process, median
+    int satir = 0;
+};
+
+template <class F> Olcum olc(int tekrar, F &&calistir)
+{
+    std::vector<double> duvar, cpu;
+    int satir = 0;
+    calistir(); // warm: statements prepared, pages in the cache
+    for (int i = 0; i < tekrar; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const double c = cpuMs();
+        satir = calistir();
+        cpu.push_back(cpuMs() - c);
+        duvar.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return {median(duvar), median(cpu), satir};
+}
+
+QString katalogYolu(int urun)
+{
+    return QDir(QStringLiteral(VELMORA_BENCH_KATALOG_DIR)).filePath(QStringLiteral("katalog-%1.db").arg(urun));
+}
+
+// The cached catalogue of that size, made with the generator when it is missing, and brought to the
+// program's schema and procedures.
+bool katalogHazirla(int urun)
+{
+    const QString yol = katalogYolu(urun);
+    if (!QFileInfo::exists(yol)) {
+        QDir().mkpath(QFileInfo(yol).path());
+        std::printf("making the catalogue of %d products with velmora-katalog (once)...\n", urun);
+        std::fflush(stdout);
+        const int rc = QProcess::execute(QStringLiteral(VELMORA_KATALOG_PROGRAM), {yol, QString::number(urun)});
+        if (rc != 0 || !QFileInfo::exists(yol)) {
+            std::fprintf(stderr, "velmora-katalog failed (%d)\n", rc);
+            return false;
+        }
+    }
+    companydb::ensureReferenceDatabase(yol);
+    return true;
+}
+
+// An installation of the client on that database file, as a dealer on terminal 1.
+void kurulumYaz(const QString &klasor, const QString &veritabani)
+{
+    const QString anahtar = QStringLiteral("Bnch4Arama9Kurlm");
+    const QString parola = ParolaUret(KodYaz(anahtar));
+    IniYaz(klasor, ini::FileName, ini::Kurulum, ini::ProgramKey, KodYaz(anahtar));
+    IniYaz(klasor, ini::FileName, ini::Kurulum, ini::UserName, Sifrele3DES(QStringLiteral("bench"), parola));
+    IniYaz(klasor, ini::FileName, ini::Kurulum, ini::Password, Sifrele3DES(QStringLiteral("bench"), parola));
+    IniYaz(klasor, ini::FileName, ini::Kurulum, ini::Database, Sifrele3DES(veritabani, parola));
+    IniYaz(klasor, ini::FileName, ini::Kurulum, ini::Engine, ini::EngineSqlite);
+    IniYaz(klasor, ini::FileName, ini::Kurulum, ini::TerminalNo, QStringLiteral("1"));
+    IniYaz(klasor, ini::FileName, ini::Kurulum, ini::GirisModu, QStringLiteral("1"));
+    IniYaz(klasor, ini::FileName, ini::Connect, ini::Host, SifreleAES(QStringLiteral("127.0.0.1"), parola));
+    IniYaz(klasor, ini::FileName, ini::Connect, ini::Port, SifreleAES(QStringLiteral("1433"), parola));
+}
+
+struct Arama
+{
+    QString ad;
+    QString metin;
+    QString marka;
+};
+
+// The three searches, taken from the catalogue itself: a fragment of a manufacturer code, a word
+// of a product name, a supplier. The same catalogue gives the same searches.
+QList<Arama> aramalar(db::Connection &baglanti, int urun)
+{
+    auto ilk = [&](const QString &sql) {
+        const db::Result r = baglanti.execute(sql);
+        return r.first().isEmpty() ? QString() : r.first().text(0, 0);
+    };
+    QString kod = ilk(QStringLiteral("SELECT URETICI_KODU FROM TB_STOKSABIT WHERE WEB_GOSTER = 'E' AND STOK_ID >= %1 "
+                                     "ORDER BY STOK_ID LIMIT 1")
+                          .arg(urun / 2));
+    kod.remove(QLatin1Char(' ')).remove(QLatin1Char('.')).remove(QLatin1Char('-'));
+    const QString parca = kod.mid(2, 6);
+    const QString ad = ilk(QStringLiteral("SELECT STOK_ADI FROM TB_STOKSABIT WHERE WEB_GOSTER = 'E' AND STOK_ID >= %1 "
+                                          "ORDER BY STOK_ID LIMIT 1")
+                               .arg(urun / 3));
+    const QString kelime = ad.section(QLatin1Char(' '), 0, 0);
+    const QString marka = ilk(
+        QStringLiteral("SELECT MARKA FROM TB_STOKSABIT WHERE STOK_ID >= %1 ORDER BY STOK_ID LIMIT 1").arg(urun / 4));
+    return {{QStringLiteral("fragment"), parca, {}},
+            {QStringLiteral("name word"), kelime, {}},
+            {QStringLiteral("supplier"), {}, marka}};
+}
+
+db::Params parametreler(const Arama &a)
+{
+    auto metin = [](const char *ad, const QString &deger) {
+        return db::Param{QString::fromLatin1(ad), db::Type::Text, db::Direction::Input,
+                         deger.isNull() ? QString(QLatin1String("")) : deger};
+    };
+    auto mantik = [](const char *ad, bool deger) {
+        return db::Param{QString::fromLatin1(ad), db::Type::Boolean, db::Direction::Input, deger};
+    };
+    return {metin("METIN", a.metin),  metin("MARKA", a.marka),    metin("CARIKOD", QStringLiteral("B0001")),
+            metin("ANAGRUP", {}),     metin("ALTGRUP1", {}),      metin("ALTGRUP2", {}),
+            metin("ARACMARKA", {}),   metin("ARACMODEL", {}),     metin("MUADIL", {}),
+            metin("TAMAMLAYICI", {}), metin("STOKDURUM", {}),     mantik("KMP", false),
+            mantik("YENI", false),    mantik("ISPLASIYER", false)};
+}
+
+qint64 degerBaytlari(const db::RowSet &rows)
+{
+    qint64 toplam = 0;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            const QVariant v = rows.at(r, c);
+            if (v.isNull())
+                continue;
+            if (v.typeId() == QMetaType::QString)
+                toplam += v.toString().toUtf8().size();
+            else if (v.typeId() == QMetaType::QByteArray)
+                toplam += v.toByteArray().size();
+            else
+                toplam += 8;
+        }
+    }
+    return toplam;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool duman = args.removeAll(QStringLiteral("--smoke")) > 0;
+    int tekrar = duman ? 3 : 15;
+    QList<int> boyutlar = duman ? QList<int>{10000} : QList<int>{10000, 100000, 1000000};
+    for (int i = 0; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--runs"))
+            tekrar = std::max(1, args.at(i + 1).toInt());
+        if (args.at(i) == QLatin1String("--sizes")) {
+            boyutlar.clear();
+            for (const QString &s : args.at(i + 1).split(QLatin1Char(',')))
+                boyutlar << s.toInt();
+        }
+    }
+#ifndef NDEBUG
+    std::printf("warning: a debug build; figures are only meaningful from the release preset\n");
+#endif
+    SessizSunucu sunucu;
+    setMessagePresenter(&sunucu);
+
+    bool butce = true;
+    for (const int urun : boyutlar) {
+        if (!katalogHazirla(urun))
+            return 2;
+        const QString yol = katalogYolu(urun);
+
+        // (a) on a connection of its own
+        db::ConnectionOptions secenek;
+        secenek.sqlitePath = yol;
+        auto baglanti = db::Connection::create(secenek);
+        baglanti->open();
+        const QList<Arama> liste = aramalar(*baglanti, urun);
+
+        // (b) the page of a logged-in dealer, in a window of its own size
+        QTemporaryDir program;
+        kurulumYaz(program.path(), yol);
+        AppContext context(program.path());
+        context.user().TerninalNo = 1;
+        if (context.dataModul().KullaniciGirisTest(
+                QStringLiteral("B0001"), QString::fromLatin1(companydb::demo::Parola), 1, true) != GirisBasarili) {
+            std::fprintf(stderr, "login failed on %s\n", qPrintable(yol));
+            return 2;
+        }
+        context.user().KullaniciKodu = QStringLiteral("B0001");
+        MusteriYukle(context, QStringLiteral("B0001"), 1);
+        {
+            TAramaSayfasi sayfa(context);
+            sayfa.resize(1600, 900);
+            sayfa.show();
+            sayfa.girisSonrasiYukle();
+            // The product-information panel on: each search also reads the focused row's note.
+            sayfa.ackIskontoExecute();
+            QCoreApplication::processEvents();
+            auto *hizli = sayfa.findChild<QLineEdit *>(QStringLiteral("edtHizliArama"));
+            auto *marka = sayfa.findChild<QComboBox *>(QStringLiteral("cmbMarka"));
+
+            std::printf("\n%d products (%s)\n", urun, qPrintable(QFileInfo(yol).fileName()));
+            std::printf("  %-10s %-14s %5s  %9s %9s  %9s %9s  %6s  %9s\n", "search", "criterion", "rows", "(a) ms",
+                        "cpu", "(b) ms", "cpu", "b/a", "paint ms");
+            for (const Arama &a : liste) {
+                const db::Params p = parametreler(a);
+                const QString sql = arama::SqlListe(arama::ListeYordami);
+                const Olcum ciplak = olc(tekrar, [&] {
+                    const db::Result r = baglanti->execute(sql, p);
+                    return r.first().rowCount();
+                });
+                hizli->setText(a.metin);
+                marka->setCurrentText(a.marka);
+                const Olcum sayfada = olc(tekrar, [&] {
+                    sayfa.actBulExecute();
+                    return sayfa.grdArama()->rowCount();
+                });
+                // Not part of the budget: the first screen of the filled grid, painted.
+                std::vector<double> boya;
+                for (int i = 0; i < std::min(tekrar, 5); ++i) {
+                    sayfa.actBulExecute();
+                    QElapsedTimer t;
+                    t.start();
+                    sayfa.grdArama()->tableView()->viewport()->repaint();
+                    boya.push_back(double(t.nsecsElapsed()) / 1e6);
+                }
+                const double oran = sayfada.duvar / ciplak.duvar;
+                std::printf("  %-10s %-14s %5d  %9.2f %9.2f  %9.2f %9.2f  %6.3f  %9.2f\n", qPrintable(a.ad),
+                            qPrintable((a.metin.isEmpty() ? a.marka : a.metin).left(14)), ciplak.satir, ciplak.duvar,
+                            ciplak.cpu, sayfada.duvar, sayfada.cpu, oran, median(boya));
+                if (ciplak.satir != sayfada.satir)
+                    std::printf("  !! the page shows %d rows, the call gives %d\n", sayfada.satir, ciplak.satir);
+                if (!duman &&
+                    (oran > 1.2 || (urun >= 1000000 && a.ad == QLatin1String("fragment") && sayfada.duvar >= 20.0)))
+                    butce = false;
+            }
+            hizli->clear();
+            marka->setCurrentText(QString());
+        }
+
+        // Memory: a 100,000-row search result (the cap raised for this one call, then put back).
+        if (urun == 100000 || (duman && urun == boyutlar.last())) {
+            baglanti->execute(QStringLiteral("BEGIN"));
+            baglanti->execute(QStringLiteral("UPDATE tb_ayarlar SET ARAMA_SINIR = 100000"));
+            Arama hepsi{QStringLiteral("all"), {}, {}};
+            db::Params p = parametreler(hepsi);
+            for (db::Param &param : p) {
+                if (param.name == QLatin1String("STOKDURUM"))
+                    param.value = QStringLiteral(" ");
+            }
+            QElapsedTimer t;
+            t.start();
+            db::Result r = baglanti->execute(arama::SqlListe(arama::ListeYordami), p, 600);
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            baglanti->execute(QStringLiteral("ROLLBACK"));
+            const db::RowSet &rs = r.first();
+            const qint64 veri = degerBaytlari(rs);
+            const double kat = veri ? double(rs.memoryUsage()) / double(veri) : 0.0;
+            std::printf("  memory: a result of %d rows x %d columns read in %.0f ms holds %.1f MiB for %.1f MiB of "
+                        "values: %.2f x its data (budget <= 2)\n",
+                        rs.rowCount(), rs.columnCount(), ms, double(rs.memoryUsage()) / 1048576.0,
+                        double(veri) / 1048576.0, kat);
+            if (!duman && kat > 2.0)
+                butce = false;
+        }
+    }
+    setMessagePresenter(nullptr);
+    if (!duman)
+        std::printf("\nbudgets %s\n", butce ? "met" : "NOT met");
+    return butce ? 0 : 1;
+}

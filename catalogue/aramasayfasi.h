@@ -1,0 +1,187 @@
+#pragma once
+
+#include "app/core/altsistemler.h"
+#include "app/core/calismasayfasi.h"
+#include "catalogue/aramagecmisi.h"
+#include "catalogue/katalogpencereleri.h"
+#include "catalogue/kolonduzeni.h"
+
+#include <QWidget>
+#include <memory>
+
+class AppContext;
+class Grid;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+struct AnaPencereAyarlari;
+namespace db {
+class Connection;
+class RowSet;
+} // namespace db
+
+// The criteria of a search as the controls show them, and the fourteen parameters they make.
+struct AramaKriterleri
+{
+    QString METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI, STOKDURUM;
+    bool KMP = false, YENI = false, ISPLASIYER = false;
+};
+
+// The search page tabArama: the criteria panel pnlSearchNew above the page control pgcAna, whose
+// page tabStokListesi holds the result grid grdArama (view grdAramaView), its legend and the
+// product-information panel pnlIskonto. A search sends every criterion to ap_Liste (list view) or
+// ap_ListeNew (catalogue view), shows the rows, writes the search log and keeps the last four
+// searches. The column layout of the user (kl_ keys) decides which columns are shown.
+//
+// The page reaches the main window only through AnaPencere (context.anaPencere(), may be absent in
+// tests) and the windows of later parts through KatalogPencereleri.
+class TAramaSayfasi : public QWidget, public CalismaSayfasi, public KatalogHizmeti
+{
+    Q_OBJECT
+public:
+    explicit TAramaSayfasi(AppContext &context, QWidget *parent = nullptr);
+    ~TAramaSayfasi() override;
+
+    // The windows the page opens for a row; not owned. Null restores the do-nothing defaults.
+    void setPencereler(KatalogPencereleri *pencereler);
+
+    Grid *grdArama() const { return m_grdArama; }
+    // The result of the last search (qryListe); null while it is closed.
+    std::shared_ptr<const db::RowSet> qryListe() const { return m_qryListe; }
+    const QString &aramaYordami() const { return m_yordam; }
+    const AramaGecmisi &aramaGecmisi() const { return m_gecmis; }
+    const KolonDuzeni &kolonDuzeni() const { return m_kolonDuzeni; }
+    // The fourteen parameters the controls make now.
+    AramaKriterleri kriterler() const;
+    // KISIT1 of the search log, from the controls as they show now.
+    QString aramaKisiti() const;
+
+    // --- CalismaSayfasi: what the main window asks of the page ---
+    void sayfaGosterildi() override;                             // tabAramaShow
+    void ayarlarUygula(const AnaPencereAyarlari &ayar) override; // FIYATSEKMESI, RENK1, RENK2
+    void ekranAyarlariUygula() override;                         // captions from the settings, legend
+    void girisSonrasiYukle() override;                           // criteria lists, then the column layout
+    void firmaEkranUyarla() override;                            // the company profile's screen variant
+    void baslangicBitti() override;                              // the rights, after the layout
+
+    // --- KatalogHizmeti: what the frame and other pages ask of the search ---
+    bool kriterDolu() const override { return vrtkontrol(); }
+    void aramayiTekrarla() override;
+    void temizle() override { actTemizleExecute(); }
+
+    // True when at least one criterion is given.
+    bool vrtkontrol() const;
+
+public Q_SLOTS:
+    void actBulExecute();
+    void actTemizleExecute();
+    void ackHizliAramaExecute();
+    void ackIskontoExecute();
+    void ackResimExecute();
+    void btnOncekiClick();
+    void btnGorunumClick();
+    void lblTedarikciClick();
+    void actAnaKategoriLoadExecute();
+    void actAltKategoriLoadExecute();
+    void actMarkaLoadExecute();
+    void actModelLoadExecute();
+    void actTedarikciLoadExecute();
+    void cmbAnaPropertiesChange();
+    void cmbAracMarkaPropertiesChange();
+    void GetGridValues();
+    void AlanAyarlar1Click();
+    void mmStokKoduKopyalaClick();
+    void mnItemArama_ExcelClick();
+    void mmMuadilleriniGosterClick();
+    // The rights of the user: the dealer's rights row (picture, equivalents and balance columns)
+    // and what the role opens (spreadsheet export, order balances, stock movements).
+    void yetkileriUygula();
+
+Q_SIGNALS:
+    // The layout was read (at start and after a save): the basket applies its own columns.
+    void kolonDuzeniDegisti(const KolonDuzeni &duzen);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *kriterPaneliniKur();
+    QWidget *sonucSayfasiniKur();
+    QWidget *lejantiKur();
+    QGroupBox *bilgiPaneliniKur();
+    void menuyuKur();
+    void gridiKur();
+    void ipuclariniKur();
+
+    db::Connection &dbSirket() const;
+    void qryListeAc(const AramaKriterleri &kriter);
+    void qryListeAfterOpen();
+    void qryListeAfterScroll();
+    void bilgiPaneliniDoldur(int kayit);
+    void AramaLogKaydet();
+    void AramaGecmisiKaydet();
+    void AramaGecmisiYukle();
+    void kolonDuzeniUygula(const KolonDuzeni &duzen);
+    void gorunumAyarla(bool katalog);
+    void hucreCiftTiklandi(int kayit, const QString &kolon);
+    void satirEnter(int kayit);
+    void muadilAc(int kayit);
+    QString satirStokKodu(int kayit) const;
+    QString stokDurumuIpucu(int kayit) const;
+    QString listeFiyatiIpucu(int kayit) const;
+    MuadilKolonGorunumu muadilKolonlari() const;
+
+    AppContext &m_context;
+    KatalogPencereleri m_varsayilanPencereler;
+    KatalogPencereleri *m_pencereler = &m_varsayilanPencereler;
+
+    // criteria
+    QWidget *m_pnlSearchNew = nullptr;
+    QLineEdit *m_edtHizliArama = nullptr;
+    QComboBox *m_cmbMarka = nullptr;
+    QLabel *m_lblTedarikci = nullptr;
+    QComboBox *m_cmbAna = nullptr;
+    QComboBox *m_cmbAlt1 = nullptr;
+    QComboBox *m_cmbAlt2 = nullptr;
+    QComboBox *m_cmbAracMarka = nullptr;
+    QComboBox *m_cmbModel = nullptr;
+    QComboBox *m_cmbDurum = nullptr;
+    QCheckBox *m_chkKmp = nullptr;
+    QCheckBox *m_chkYeni = nullptr;
+    QLineEdit *m_edtMuadil = nullptr;
+    QLineEdit *m_edtTamamlayici = nullptr;
+    QPushButton *m_btnBul = nullptr;
+    QPushButton *m_btnTemizle = nullptr;
+    QPushButton *m_btnOnceki = nullptr;
+    QPushButton *m_btnGorunum = nullptr;
+    QAction *m_actBul = nullptr;
+
+    // result
+    QTabWidget *m_pgcAna = nullptr;
+    QWidget *m_tabStokListesi = nullptr;
+    Grid *m_grdArama = nullptr;
+    QMenu *m_pmArama = nullptr;
+    QWidget *m_pnlMuadilT = nullptr;
+    QWidget *m_pnlMuadilK = nullptr;
+    QWidget *m_pnlMuadilY = nullptr;
+    QWidget *m_pnlKampanya = nullptr;
+
+    // product-information panel
+    QGroupBox *m_pnlIskonto = nullptr;
+    QPlainTextEdit *m_memBilgi = nullptr;
+
+    std::shared_ptr<const db::RowSet> m_qryListe;
+    bool m_kaydirmaBagli = true; // qryListeAfterScroll runs on a move of the focused row
+    QString m_yordam;
+    AramaGecmisi m_gecmis;
+    KolonDuzeni m_kolonDuzeni;
+    bool m_katalogGorunum = false; // btnGorunum's tag: 0 list view, 1 catalogue view
+};
