@@ -701,8 +701,9 @@ void Yazici::urunleriYaz()
         RESIM_ID, STOKPUAN, STOKPUANDEGER, RENK1, RENK2, ARAC_MARKA, ARAMA_KOD, ARAMA_METIN)
       VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, 20, ?19,
         ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, ?32, ?33, ?35,
-        replace(replace(replace(trfold(?2), ' ', ''), '.', ''), '-', ''),
-        replace(replace(replace(trfold(?2 || '|' || ?4 || '|' || ?34 || '|' || ?3), ' ', ''), '.', ''), '-', ''))
+        replace(replace(replace(replace(trfold(?2), 'ı', 'i'), ' ', ''), '.', ''), '-', ''),
+        replace(replace(replace(replace(trfold(?2 || '|' || ?4 || '|' || ?34 || '|' || ?3), 'ı', 'i'), ' ', ''), '.', ''),
+                '-', ''))
     )");
     Statement bakiye(m_file, "INSERT INTO TB_STOKBAKIYE (STOK_ID, BAKIYE0, BAKIYE1, BAKIYE2, BAKIYE3, GIRIS_MIK, "
                              "CIKIS_MIK) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");

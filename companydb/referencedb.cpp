@@ -104,6 +104,29 @@ void saveDemoOrders(const QString &path)
     connection->close();
 }
 
+// Version 2: the search text folds the dotless ı as i (a typed "FİLTRE" used to miss a stored
+// "FILTRE"). The view that makes the text is replaced, the stored texts refolded and the trigram
+// index rebuilt from them.
+void searchTextFoldsDotlessI(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        file.exec("DROP VIEW IF EXISTS VW_STOKARAMA");
+        file.exec(detail::script(QStringLiteral("searchtext")));
+        file.exec("INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('delete-all')");
+        file.exec("UPDATE TB_STOKSABIT SET ARAMA_KOD = replace(ARAMA_KOD, 'ı', 'i'), "
+                  "ARAMA_METIN = replace(ARAMA_METIN, 'ı', 'i')");
+        file.exec(
+            "INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSABIT ORDER BY STOK_ID");
+        file.exec("INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('optimize')");
+        file.exec("PRAGMA user_version = 2");
+        file.exec("COMMIT");
+    } catch (...) {
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -135,6 +158,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             demo.resimler = options.pictures;
             detail::demoVerisiYaz(file, demo);
             file.exec(detail::script(QStringLiteral("indexes")));
+            file.exec(detail::script(QStringLiteral("searchtext")));
             file.exec(detail::script(QStringLiteral("search")));
             installStoredObjects(file);
             Statement info(file, "INSERT OR REPLACE INTO sys_bilgi (anahtar, deger) VALUES (?1, ?2)");
@@ -176,6 +200,8 @@ bool ensureReferenceDatabase(const QString &path)
     if (version > SchemaVersion)
         return false; // written by a newer program: leave it as it is
     // Migrations from older schema versions go here, one step at a time, each in its transaction.
+    if (version < 2)
+        searchTextFoldsDotlessI(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {

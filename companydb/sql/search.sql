@@ -1,6 +1,6 @@
 -- The catalogue's search index: one entry per product (rowid = STOK_ID) holding the stock code, the
--- manufacturer code, the OEM numbers and the name, each folded with trfold() and stripped of
--- spaces, dots and dashes, joined by '|' (TB_STOKSABIT.ARAMA_METIN). Trigrams find any fragment
+-- manufacturer code, the OEM numbers and the name, each folded (I, ı, İ and i alike) and stripped
+-- of spaces, dots and dashes, joined by '|' (TB_STOKSABIT.ARAMA_METIN, made by VW_STOKARAMA). Trigrams find any fragment
 -- of three characters or more; the index keeps no copy of the text (content=''), searches join back
 -- to TB_STOKSABIT by rowid. The procedures fold a search text with the same expression. The demo
 -- loader writes ARAMA_METIN with the rows; the triggers below keep text and index right when a
@@ -12,16 +12,7 @@ INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSAB
 
 INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('optimize');
 
--- The search text of a product from its current rows.
-CREATE VIEW VW_STOKARAMA AS
-SELECT s.STOK_ID,
-       replace(replace(replace(trfold(s.STOK_KODU), ' ', ''), '.', ''), '-', '') AS KOD,
-       replace(replace(replace(trfold(s.STOK_KODU), ' ', ''), '.', ''), '-', '')
-       || '|' || replace(replace(replace(trfold(s.URETICI_KODU), ' ', ''), '.', ''), '-', '')
-       || '|' || ifnull((SELECT group_concat(replace(replace(replace(trfold(o.OEM_NO), ' ', ''), '.', ''), '-', ''), '|')
-                         FROM TB_STOKOEM o WHERE o.STOK_ID = s.STOK_ID), '')
-       || '|' || replace(replace(replace(trfold(s.STOK_ADI), ' ', ''), '.', ''), '-', '') AS METIN
-FROM TB_STOKSABIT s;
+-- VW_STOKARAMA (searchtext.sql) gives the search text of a product from its current rows.
 
 CREATE TRIGGER TR_STOKSABIT_ARAMA_EKLE AFTER INSERT ON TB_STOKSABIT
 BEGIN

@@ -227,6 +227,8 @@ private Q_SLOTS:
     void kotuGirdiGuvenle_data();
     void kotuGirdiGuvenle();
     void buyukHarfeZorlanir();
+    void noktaliNoktasizI_data();
+    void noktaliNoktasizI();
     void satirRenkleri();
     void bakiyeRenkleri();
     void ipuclari();
@@ -725,6 +727,37 @@ void TestAramaSayfasi::buyukHarfeZorlanir()
     k.sayfa->actBulExecute();
     QVERIFY(k.grid()->rowCount() > 0);
     QVERIFY(k.grid()->rowSet().text(0, QStringLiteral("stok_adi")).startsWith(QStringLiteral("FREN DİSKİ")));
+}
+
+void TestAramaSayfasi::noktaliNoktasizI_data()
+{
+    QTest::addColumn<QString>("kayitli");
+    QTest::addColumn<QString>("yazilan");
+    // Names keyed with or without the Turkish letters; typed text is upper case the Turkish way.
+    QTest::newRow("kayıtlı I, yazılan İ") << QStringLiteral("KABIN FILTRESI XQZ") << QStringLiteral("FİLTRESİ XQZ");
+    QTest::newRow("kayıtlı İ, yazılan I") << QStringLiteral("KABİN FİLTRESİ XQZ") << QStringLiteral("FILTRESI XQZ");
+    QTest::newRow("kayıtlı ı, yazılan i") << QStringLiteral("kabın fıltresı xqz") << QStringLiteral("filtresi xqz");
+    QTest::newRow("kısa metin, kodun başı") << QStringLiteral("KABIN FILTRESI XQZ") << QStringLiteral("Iİ");
+}
+
+void TestAramaSayfasi::noktaliNoktasizI()
+{
+    QFETCH(QString, kayitli);
+    QFETCH(QString, yazilan);
+    Kurulum k;
+    MessageRecorder mesajlar;
+    mesajlar.allowUnusedAnswers();
+    // One product gets the name (and, for the short text, a stock code starting with dotless I).
+    const QString stokKodu =
+        k.deger(QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE WEB_GOSTER = 'E' ORDER BY STOK_ID LIMIT 1"))
+            .toString();
+    const QString yeniKod = yazilan.size() < 3 ? QStringLiteral("IIXQZ-1") : stokKodu;
+    k.baglanti->execute(
+        QStringLiteral("UPDATE TB_STOKSABIT SET STOK_ADI = :AD, STOK_KODU = :YENI WHERE STOK_KODU = :K"),
+        {metin("AD", kayitli), metin("YENI", yeniKod), metin("K", stokKodu)});
+    k.hizli()->setText(yazilan);
+    k.sayfa->actBulExecute();
+    QVERIFY2(k.kodlar().contains(yeniKod), qPrintable(k.kodlar().join(QLatin1Char(','))));
 }
 
 void TestAramaSayfasi::satirRenkleri()

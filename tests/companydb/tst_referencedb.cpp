@@ -61,6 +61,7 @@ private Q_SLOTS:
     void yabanciDosyaReddedilir();
     void yordamlarYenilenir();
     void yeniSemaDokunulmaz();
+    void eskiAramaMetniYenilenir();
     void kopyalarBagimsizdir();
     void basarisizOlusturmaIzBirakmaz();
     void ayniTohumAyniKatalog();
@@ -160,6 +161,65 @@ void TestReferenceDb::yeniSemaDokunulmaz()
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
     QCOMPARE(companydb::schemaVersion(yol), 99);
     QCOMPARE(tekDeger(yol, QStringLiteral("EXEC ap_Marka")).toInt(), 9);
+}
+
+void TestReferenceDb::eskiAramaMetniYenilenir()
+{
+    // A file of version 1 folded the dotless ı apart from i in its search texts: a product named
+    // "KABIN FILTRESI" was not found by a typed "FİLTRESİ". Opening it brings texts and index up.
+    const QString yol = m_klasor.filePath(QStringLiteral("surum1.db"));
+    companydb::copyFreshReferenceDatabase(yol);
+    db::ConnectionOptions o;
+    o.engine = db::Engine::Sqlite;
+    o.sqlitePath = yol;
+    auto bul = [&o](const QString &metin) {
+        auto c = db::Connection::create(o);
+        c->open();
+        auto t = [](const char *ad, const QString &deger) {
+            return db::Param{QString::fromLatin1(ad), db::Type::Text, db::Direction::Input, deger};
+        };
+        auto b = [](const char *ad) {
+            return db::Param{QString::fromLatin1(ad), db::Type::Boolean, db::Direction::Input, false};
+        };
+        const QString bos(QLatin1String(""));
+        const db::RowSet rs =
+            c->execute(QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
+                                      ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"),
+                       {t("METIN", metin), t("MARKA", bos), t("CARIKOD", QStringLiteral("B0001")), t("ANAGRUP", bos),
+                        t("ALTGRUP1", bos), t("ALTGRUP2", bos), t("ARACMARKA", bos), t("ARACMODEL", bos),
+                        t("MUADIL", bos), t("TAMAMLAYICI", bos), t("STOKDURUM", bos), b("KMP"), b("YENI"),
+                        b("ISPLASIYER")})
+                .first();
+        QStringList kodlar;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            kodlar << rs.text(r, QStringLiteral("stok_kodu"));
+        return kodlar;
+    };
+    const QString kod =
+        tekDeger(yol,
+                 QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE WEB_GOSTER = 'E' ORDER BY STOK_ID LIMIT 1"))
+            .toString();
+    tekDeger(yol,
+             QStringLiteral("UPDATE TB_STOKSABIT SET STOK_ADI = 'KABIN FILTRESI XQZ' WHERE STOK_KODU = '%1'").arg(kod));
+    QVERIFY(bul(QStringLiteral("FİLTRESİ XQZ")).contains(kod));
+    // Back to how version 1 kept it: ı in the texts and in the index.
+    tekDeger(yol, QStringLiteral("INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('delete-all')"));
+    tekDeger(yol, QStringLiteral("UPDATE TB_STOKSABIT SET ARAMA_METIN = replace(ARAMA_METIN, 'i', 'ı')"));
+    tekDeger(yol, QStringLiteral("INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSABIT"));
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(yol).constData(), &db);
+        sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    QVERIFY(!bul(QStringLiteral("FİLTRESİ XQZ")).contains(kod));
+    QVERIFY(!companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
+    QVERIFY(bul(QStringLiteral("FİLTRESİ XQZ")).contains(kod));
+    QVERIFY(bul(QStringLiteral("FILTRESI XQZ")).contains(kod));
+    QCOMPARE(
+        tekDeger(yol, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT WHERE instr(ARAMA_METIN, 'ı') > 0")).toInt(),
+        0);
 }
 
 void TestReferenceDb::kopyalarBagimsizdir()

@@ -5,7 +5,7 @@
 -- trigram index (shorter texts: the start of the stock code). One criterion drives the search
 -- through its index, the others filter the rows it finds; the list stops at ARAMA_SINIR rows.
 -- TAMAMLAYICI comes as " ('A','B')" and is read as a list of codes, never run as SQL.
-SET @Q = replace(replace(replace(trfold(trim(ifnull(@METIN, ''))), ' ', ''), '.', ''), '-', '');
+SET @Q = replace(replace(replace(replace(trfold(trim(ifnull(@METIN, ''))), 'ı', 'i'), ' ', ''), '.', ''), '-', '');
 SET @FTS = (CASE WHEN length(@Q) >= 3 THEN '"' || replace(@Q, '"', '""') || '"' ELSE '' END);
 SET @M = trim(ifnull(@MARKA, ''));
 SET @ANA = rtrim(trim(ifnull(@ANAGRUP, '')), '%');

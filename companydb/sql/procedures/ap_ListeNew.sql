@@ -1,7 +1,7 @@
 -- @params: @METIN TEXT, @MARKA TEXT, @CARIKOD TEXT, @ANAGRUP TEXT, @ALTGRUP1 TEXT, @ALTGRUP2 TEXT, @ARACMARKA TEXT, @ARACMODEL TEXT, @MUADIL TEXT, @TAMAMLAYICI TEXT, @STOKDURUM TEXT, @KMP BIT, @YENI BIT, @ISPLASIYER BIT
 -- The catalogue view of the search: the rows of ap_Liste with the product's picture (STOK_IMG,
 -- JPEG) and a smaller cap (KATALOG_SINIR). Keep the two in step.
-SET @Q = replace(replace(replace(trfold(trim(ifnull(@METIN, ''))), ' ', ''), '.', ''), '-', '');
+SET @Q = replace(replace(replace(replace(trfold(trim(ifnull(@METIN, ''))), 'ı', 'i'), ' ', ''), '.', ''), '-', '');
 SET @FTS = (CASE WHEN length(@Q) >= 3 THEN '"' || replace(@Q, '"', '""') || '"' ELSE '' END);
 SET @M = trim(ifnull(@MARKA, ''));
 SET @ANA = rtrim(trim(ifnull(@ANAGRUP, '')), '%');
