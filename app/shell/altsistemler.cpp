@@ -10,9 +10,15 @@
 #endif
 #ifdef VELMORA_WITH_FINANCE
 #include "finance/musterisecimi.h"
+#include "finance/musterisiparis.h"
 #endif
 #ifdef VELMORA_WITH_SUPPORT
 #include "support/hata.h"
+#endif
+#if defined(VELMORA_WITH_CATALOGUE) && defined(VELMORA_WITH_FINANCE)
+#include "app/core/anapencere.h"
+#include "app/core/datalistemodul.h"
+#include "widgets/modalrunner.h"
 #endif
 #ifdef VELMORA_WITH_BASKET
 #include "basket/sanalpos.h"
@@ -21,6 +27,37 @@
 #endif
 
 namespace shell {
+
+#if defined(VELMORA_WITH_CATALOGUE) && defined(VELMORA_WITH_FINANCE)
+namespace {
+
+// The windows of other subsystems that the search grid's menu opens: so far the open-order balances
+// of finance. Lives as long as the page (its child); the rest keep their do-nothing defaults.
+class AramaPencereleri final : public QObject, public KatalogPencereleri
+{
+public:
+    AramaPencereleri(AppContext &context, QObject *parent) : QObject(parent), m_context(context) {}
+
+    void stokSiparisBakiyeleri(const QString &stokKodu) override
+    {
+        TfrmMusteriSiparis pencere(m_context.dataModul().dbSirket(), ustPencere());
+        pencere.fStokKodu = stokKodu;
+        runModal(pencere);
+    }
+    void cariSiparisBakiyeleri() override
+    {
+        TfrmMusteriSiparisCari pencere(m_context.dataModul().dbSirket(), m_context.user(), ustPencere());
+        runModal(pencere);
+    }
+
+private:
+    QWidget *ustPencere() const { return m_context.anaPencere() ? m_context.anaPencere()->pencere() : nullptr; }
+
+    AppContext &m_context;
+};
+
+} // namespace
+#endif
 
 void altsistemleriKur(TfrmListeMain &frame, AppContext &context)
 {
@@ -50,6 +87,9 @@ void altsistemleriKur(TfrmListeMain &frame, AppContext &context)
         bagla("ackHizliArama", &TAramaSayfasi::ackHizliAramaExecute);
         bagla("ackIskonto", &TAramaSayfasi::ackIskontoExecute);
         bagla("ackResim", &TAramaSayfasi::ackResimExecute);
+#ifdef VELMORA_WITH_FINANCE
+        arama->setPencereler(new AramaPencereleri(context, arama));
+#endif
     }
 #endif
 #ifdef VELMORA_WITH_FINANCE
