@@ -233,6 +233,7 @@ int main(int argc, char **argv)
     setMessagePresenter(&sunucu);
 
     bool butce = true;
+    bool tutarli = true; // the page found what the bare call found
     for (const int urun : boyutlar) {
         if (!katalogHazirla(urun))
             return 2;
@@ -257,6 +258,8 @@ int main(int argc, char **argv)
         }
         context.user().KullaniciKodu = QStringLiteral("B0001");
         MusteriYukle(context, QStringLiteral("B0001"), 1);
+        // The dealer's rights row (the search right among them), as the start-up reads it.
+        context.dataModul().YetkiYukle(QStringLiteral("B0001"), 1);
         {
             TAramaSayfasi sayfa(context);
             sayfa.resize(1600, 900);
@@ -297,8 +300,12 @@ int main(int argc, char **argv)
                 std::printf("  %-10s %-14s %5d  %9.2f %9.2f  %9.2f %9.2f  %6.3f  %9.2f\n", qPrintable(a.ad),
                             qPrintable((a.metin.isEmpty() ? a.marka : a.metin).left(14)), ciplak.satir, ciplak.duvar,
                             ciplak.cpu, sayfada.duvar, sayfada.cpu, oran, median(boya));
-                if (ciplak.satir != sayfada.satir)
-                    std::printf("  !! the page shows %d rows, the call gives %d\n", sayfada.satir, ciplak.satir);
+                if (ciplak.satir != sayfada.satir || sunucu.mesajlar > 0) {
+                    // Not the same search: the figures mean nothing (also in the smoke run).
+                    std::printf("  !! the page shows %d rows (%d messages), the call gives %d\n", sayfada.satir,
+                                sunucu.mesajlar, ciplak.satir);
+                    tutarli = false;
+                }
                 if (!duman &&
                     (oran > 1.2 || (urun >= 1000000 && a.ad == QLatin1String("fragment") && sayfada.duvar >= 20.0)))
                     butce = false;
@@ -334,6 +341,10 @@ int main(int argc, char **argv)
         }
     }
     setMessagePresenter(nullptr);
+    if (!tutarli) {
+        std::printf("\nthe page's searches differ from the bare calls\n");
+        return 3;
+    }
     if (!duman)
         std::printf("\nbudgets %s\n", butce ? "met" : "NOT met");
     return butce ? 0 : 1;

@@ -159,13 +159,14 @@ void TestKatalogArama::parcaNumarasiParcasiBulunur()
 
 void TestKatalogArama::adTurkceHarfleriKatlar()
 {
-    // "fren diski" in small letters finds "FREN DİSKİ ..." (i and İ are a pair); "FREN DISKI" with a
-    // dotless I is another word in Turkish and does not
+    // "fren diski" in small letters finds "FREN DİSKİ ..." (i and İ are a pair); so does "FREN DISKI"
+    // with a dotless I: names are keyed both ways, so a search takes I, ı, İ and i alike
     const db::RowSet rs = ara(kriter(QStringLiteral("fren diski")));
     QVERIFY(rs.rowCount() > 0);
     for (int i = 0; i < rs.rowCount(); ++i)
         QVERIFY(rs.text(i, QStringLiteral("stok_adi")).startsWith(QStringLiteral("FREN DİSKİ")));
-    QCOMPARE(ara(kriter(QStringLiteral("FREN DISKI"))).rowCount(), 0);
+    QCOMPARE(ara(kriter(QStringLiteral("FREN DISKI"))).rowCount(), rs.rowCount());
+    QCOMPARE(ara(kriter(QStringLiteral("fren dıskı"))).rowCount(), rs.rowCount());
     // a supplier's name with Turkish letters
     const db::RowSet ted = ara(kriter(QString(), QStringLiteral("çeliksan")));
     QVERIFY(ted.rowCount() > 0);
