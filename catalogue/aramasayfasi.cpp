@@ -652,11 +652,11 @@ void TAramaSayfasi::actBulExecute()
 
 void TAramaSayfasi::qryListeAc(const AramaKriterleri &k)
 {
-    // qryListe is closed first: a failing search leaves an empty grid.
+    // qryListe is closed first. The grid keeps the old rows until the new ones replace them (one
+    // reset of its views per search); a failing search empties it.
     m_qryListe.reset();
     m_kaydirmaBagli = false;
     const auto bagla = qScopeGuard([this] { m_kaydirmaBagli = true; });
-    m_grdArama->clear();
 
     using db::Type;
     auto metin = [](const char *ad, const QString &deger) {
@@ -674,7 +674,13 @@ void TAramaSayfasi::qryListeAc(const AramaKriterleri &k)
                             metin("MUADIL", k.MUADIL),       metin("TAMAMLAYICI", k.TAMAMLAYICI),
                             metin("STOKDURUM", k.STOKDURUM), mantik("KMP", k.KMP),
                             mantik("YENI", k.YENI),          mantik("ISPLASIYER", k.ISPLASIYER)};
-    db::Result sonuc = dbSirket().execute(arama::SqlListe(m_yordam), params);
+    db::Result sonuc;
+    try {
+        sonuc = dbSirket().execute(arama::SqlListe(m_yordam), params);
+    } catch (...) {
+        m_grdArama->clear();
+        throw;
+    }
     auto satirlar =
         std::make_shared<const db::RowSet>(sonuc.rowSets.isEmpty() ? db::RowSet() : std::move(sonuc.rowSets.first()));
     m_qryListe = satirlar;

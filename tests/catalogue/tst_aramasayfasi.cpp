@@ -224,6 +224,7 @@ private Q_SLOTS:
     void gorunumDegistir();
     void tedarikciPenceresi();
     void aramaYetkisiYok();
+    void aramaHatasi();
     void kotuGirdiGuvenle_data();
     void kotuGirdiGuvenle();
     void buyukHarfeZorlanir();
@@ -680,6 +681,25 @@ void TestAramaSayfasi::aramaYetkisiYok()
     QVERIFY(!k.sayfa->qryListe());
     QCOMPARE(k.logSayisi(), oncekiLog);
     QVERIFY(k.w<QPushButton>("btnBul")->isEnabled());
+}
+
+void TestAramaSayfasi::aramaHatasi()
+{
+    Kurulum k;
+    MessageRecorder mesajlar;
+    mesajlar.allowUnusedAnswers();
+    k.marka()->setCurrentText(QStringLiteral("ZİRVE"));
+    k.sayfa->actBulExecute();
+    QVERIFY(k.grid()->rowCount() > 0);
+    const int loglar = k.logSayisi();
+    // The procedure is gone: the error goes on to the application's handler, the earlier rows do
+    // not stay in the grid, the button works again and no log row is written.
+    k.baglanti->execute(QStringLiteral("DELETE FROM sys_procedures WHERE name = 'ap_Liste'"));
+    QVERIFY_THROWS_EXCEPTION(db::Error, k.sayfa->actBulExecute());
+    QCOMPARE(k.grid()->rowCount(), 0);
+    QVERIFY(!k.sayfa->qryListe());
+    QVERIFY(k.w<QPushButton>("btnBul")->isEnabled());
+    QCOMPARE(k.logSayisi(), loglar);
 }
 
 void TestAramaSayfasi::kotuGirdiGuvenle_data()
