@@ -4,9 +4,9 @@
 //       criteria read from the controls, the call, the rows into the grid, the product-information
 //       panel, the search log row and the history,
 // for a part-number fragment, a word of the product names and a supplier, and prints each figure
-// and the ratio b/a. Budgets: b/a at most 1.2; at 1,000,000 products a fragment search under 20 ms
-// end to end. It also reads a 100,000-row search result and compares what the row set holds in
-// memory with the size of its values (budget: at most twice).
+// and the ratio b/a (by wall-clock and by CPU time; the two are measured alternately). Budgets: b/a at most 1.2; at
+// 1,000,000 products a fragment search under 20 ms end to end. It also reads a 100,000-row search result and compares
+// what the row set holds in memory with the size of its values (budget: at most twice).
 //
 // The catalogues are made once with the generator (velmora-katalog) and kept under the build
 // folder (bench-katalog/); later runs reuse them.
@@ -84,20 +84,24 @@ struct Olcum
     int satir = 0;
 };
 
-template <class F> Olcum olc(int tekrar, F &&calistir)
+// Runs the two alternately, so that a load on the machine that comes and goes falls on both alike.
+template <class A, class B> std::pair<Olcum, Olcum> olcIkisi(int tekrar, A &&a, B &&b)
 {
-    std::vector<double> duvar, cpu;
-    int satir = 0;
-    calistir(); // warm: statements prepared, pages in the cache
-    for (int i = 0; i < tekrar; ++i) {
+    std::vector<double> duvarA, cpuA, duvarB, cpuB;
+    int satirA = a(), satirB = b(); // warm: statements prepared, pages in the cache
+    auto bir = [](auto &&calistir, std::vector<double> &duvar, std::vector<double> &cpu, int &satir) {
         QElapsedTimer t;
         t.start();
         const double c = cpuMs();
         satir = calistir();
         cpu.push_back(cpuMs() - c);
         duvar.push_back(double(t.nsecsElapsed()) / 1e6);
+    };
+    for (int i = 0; i < tekrar; ++i) {
+        bir(a, duvarA, cpuA, satirA);
+        bir(b, duvarB, cpuB, satirB);
     }
-    return {median(duvar), median(cpu), satir};
+    return {{median(duvarA), median(cpuA), satirA}, {median(duvarB), median(cpuB), satirB}};
 }
 
 QString katalogYolu(int urun)
@@ -232,8 +236,9 @@ int main(int argc, char **argv)
     SessizSunucu sunucu;
     setMessagePresenter(&sunucu);
 
-    bool butce = true;
-    bool tutarli = true; // the page found what the bare call found
+    bool butce = true;    // judged on wall-clock time
+    bool butceCpu = true; // judged on the process's CPU time (steadier on a shared machine)
+    bool tutarli = true;  // the page found what the bare call found
     for (const int urun : boyutlar) {
         if (!katalogHazirla(urun))
             return 2;
@@ -272,21 +277,23 @@ int main(int argc, char **argv)
             auto *marka = sayfa.findChild<QComboBox *>(QStringLiteral("cmbMarka"));
 
             std::printf("\n%d products (%s)\n", urun, qPrintable(QFileInfo(yol).fileName()));
-            std::printf("  %-10s %-14s %5s  %9s %9s  %9s %9s  %6s  %9s\n", "search", "criterion", "rows", "(a) ms",
-                        "cpu", "(b) ms", "cpu", "b/a", "paint ms");
+            std::printf("  %-10s %-14s %5s  %9s %9s  %9s %9s  %6s %6s  %9s\n", "search", "criterion", "rows", "(a) ms",
+                        "cpu", "(b) ms", "cpu", "b/a", "cpu", "paint ms");
             for (const Arama &a : liste) {
                 const db::Params p = parametreler(a);
                 const QString sql = arama::SqlListe(arama::ListeYordami);
-                const Olcum ciplak = olc(tekrar, [&] {
-                    const db::Result r = baglanti->execute(sql, p);
-                    return r.first().rowCount();
-                });
                 hizli->setText(a.metin);
                 marka->setCurrentText(a.marka);
-                const Olcum sayfada = olc(tekrar, [&] {
-                    sayfa.actBulExecute();
-                    return sayfa.grdArama()->rowCount();
-                });
+                const auto [ciplak, sayfada] = olcIkisi(
+                    tekrar,
+                    [&] {
+                        const db::Result r = baglanti->execute(sql, p);
+                        return r.first().rowCount();
+                    },
+                    [&] {
+                        sayfa.actBulExecute();
+                        return sayfa.grdArama()->rowCount();
+                    });
                 // Not part of the budget: the first screen of the filled grid, painted.
                 std::vector<double> boya;
                 for (int i = 0; i < std::min(tekrar, 5); ++i) {
@@ -297,18 +304,21 @@ int main(int argc, char **argv)
                     boya.push_back(double(t.nsecsElapsed()) / 1e6);
                 }
                 const double oran = sayfada.duvar / ciplak.duvar;
-                std::printf("  %-10s %-14s %5d  %9.2f %9.2f  %9.2f %9.2f  %6.3f  %9.2f\n", qPrintable(a.ad),
+                const double cpuOran = sayfada.cpu / ciplak.cpu;
+                std::printf("  %-10s %-14s %5d  %9.2f %9.2f  %9.2f %9.2f  %6.3f %6.3f  %9.2f\n", qPrintable(a.ad),
                             qPrintable((a.metin.isEmpty() ? a.marka : a.metin).left(14)), ciplak.satir, ciplak.duvar,
-                            ciplak.cpu, sayfada.duvar, sayfada.cpu, oran, median(boya));
+                            ciplak.cpu, sayfada.duvar, sayfada.cpu, oran, cpuOran, median(boya));
                 if (ciplak.satir != sayfada.satir || sunucu.mesajlar > 0) {
                     // Not the same search: the figures mean nothing (also in the smoke run).
                     std::printf("  !! the page shows %d rows (%d messages), the call gives %d\n", sayfada.satir,
                                 sunucu.mesajlar, ciplak.satir);
                     tutarli = false;
                 }
-                if (!duman &&
-                    (oran > 1.2 || (urun >= 1000000 && a.ad == QLatin1String("fragment") && sayfada.duvar >= 20.0)))
+                const bool parca1M = urun >= 1000000 && a.ad == QLatin1String("fragment");
+                if (!duman && (oran > 1.2 || (parca1M && sayfada.duvar >= 20.0)))
                     butce = false;
+                if (!duman && (cpuOran > 1.2 || (parca1M && sayfada.cpu >= 20.0)))
+                    butceCpu = false;
             }
             hizli->clear();
             marka->setCurrentText(QString());
@@ -346,6 +356,7 @@ int main(int argc, char **argv)
         return 3;
     }
     if (!duman)
-        std::printf("\nbudgets %s\n", butce ? "met" : "NOT met");
+        std::printf("\nbudgets on wall-clock time %s; on CPU time %s\n", butce ? "met" : "NOT met",
+                    butceCpu ? "met" : "NOT met");
     return butce ? 0 : 1;
 }
