@@ -244,7 +244,7 @@ int main(int argc, char **argv)
             return 2;
         const QString yol = katalogYolu(urun);
 
-        // (a) on a connection of its own
+        // A connection of its own picks the searches and reads the large result below.
         db::ConnectionOptions secenek;
         secenek.sqlitePath = yol;
         auto baglanti = db::Connection::create(secenek);
@@ -266,6 +266,7 @@ int main(int argc, char **argv)
         // The dealer's rights row (the search right among them), as the start-up reads it.
         context.dataModul().YetkiYukle(QStringLiteral("B0001"), 1);
         {
+            db::Connection &dbSirket = context.dataModul().dbSirket();
             TAramaSayfasi sayfa(context);
             sayfa.resize(1600, 900);
             sayfa.show();
@@ -287,7 +288,8 @@ int main(int argc, char **argv)
                 const auto [ciplak, sayfada] = olcIkisi(
                     tekrar,
                     [&] {
-                        const db::Result r = baglanti->execute(sql, p);
+                        // (a) on the page's own connection (dbSirket): the same cache, the same statements.
+                        const db::Result r = dbSirket.execute(sql, p);
                         return r.first().rowCount();
                     },
                     [&] {
