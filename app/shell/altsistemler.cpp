@@ -124,6 +124,16 @@ void altsistemleriKur(TfrmListeMain &frame, AppContext &context)
     bagla("ackSepetSecim", sepet.sepet, &TSepetSayfasi::ackSepetSecimExecute);
     bagla("ackTumSepetSecim", sepet.sepet, &TSepetSayfasi::ackTumSepetSecimExecute);
     bagla("ackMusteriSepetSecim", sepet.sepet, &TSepetSayfasi::ackMusteriSepetSecimExecute);
+#ifdef VELMORA_WITH_CATALOGUE
+    // The user's column layout, read by the search page, also switches the basket's columns.
+    if (auto *aramaSayfasi = qobject_cast<TAramaSayfasi *>(frame.sayfa(QStringLiteral("tabArama")))) {
+        QObject::connect(aramaSayfasi, &TAramaSayfasi::kolonDuzeniDegisti, sepet.sepet,
+                         [s = sepet.sepet](const KolonDuzeni &duzen) {
+                             for (const QString &anahtar : TSepetSayfasi::kolonDuzeniAnahtarlari())
+                                 s->kolonDuzeniUygula(anahtar, duzen.deger(anahtar));
+                         });
+    }
+#endif
 #endif
 }
 

@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 
 using testsupport::clickButton;
 using testsupport::findChildOrFail;
@@ -36,11 +37,11 @@ using testsupport::MessageRecorder;
 using testsupport::ModalDriver;
 using testsupport::SirketVeritabani;
 
-// The whole way from a product to an order in the assembled program, on a fresh reference
+// The whole way from a part number to an order in the assembled program, on a fresh reference
 // database: the user logs in through the login window (a representative then chooses the customer
-// he works for in the start-up lookup), the frame's one way into the add-to-basket dialog takes the
-// product, a quantity is typed, the line is approved on the basket page and the order sent, which
-// then waits for approval in tb_siparis with its lines and totals.
+// he works for in the start-up lookup), searches the part number on the search page, opens the
+// add-to-basket dialog with Enter on the result, types a quantity, approves the line on the basket
+// page and sends the order, which then waits for approval in tb_siparis with its lines and totals.
 
 namespace {
 
@@ -89,15 +90,17 @@ class TestSepetYolculugu : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void bayiUrundenSipariseGider();
+    void bayiParcaNumarasindanSipariseGider();
     void plasiyerSecilenMusteriIcinSiparisGonderir();
 
 private:
     // The program as the entry assembles it, shown: the login window answered, for a
     // representative the customer chosen in the start-up lookup.
-    void programiAc(SirketVeritabani::Kurulum kurulum, const QString &kullanici, const QString &cari);
-    // The frame's one way into the add-to-basket dialog; the quantity typed and Enter pressed.
-    void sepeteKoy(const Secim &secim);
+    void programiAc(SirketVeritabani::Kurulum kurulum, const QString &kullanici, const QString &cari,
+                    const std::function<void(db::Connection &)> &hazirla = {});
+    // The part number typed into the quick search, Enter; Enter on its row opens the dialog, where
+    // the quantity is typed and Enter pressed.
+    void aramadanSepeteKoy(const Secim &secim);
     // The basket page from its toolbar button: every line cleared, then only the new one ticked.
     void yalnizYeniSatiriOnayla(const QString &stok);
     // "Sipariş Gönder" with the branch question answered and the first shipping type chosen.
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<SirketVeritabani> m_sirket;
     std::unique_ptr<TfrmListeMain> m_frame;
     TSepetSayfasi *m_sepet = nullptr;
+    bool m_listeFiyatiBekleniyor = true;
 };
 
 void TestSepetYolculugu::init()
@@ -115,6 +119,7 @@ void TestSepetYolculugu::init()
     m_ayarKlasoru = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_ayarKlasoru->path());
     db::Clock::setFixed(QDateTime(QDate(2025, 3, 17), QTime(10, 30)));
+    m_listeFiyatiBekleniyor = true;
 }
 
 void TestSepetYolculugu::cleanup()
@@ -124,9 +129,12 @@ void TestSepetYolculugu::cleanup()
     m_ayarKlasoru.reset();
 }
 
-void TestSepetYolculugu::programiAc(SirketVeritabani::Kurulum kurulum, const QString &kullanici, const QString &cari)
+void TestSepetYolculugu::programiAc(SirketVeritabani::Kurulum kurulum, const QString &kullanici, const QString &cari,
+                                    const std::function<void(db::Connection &)> &hazirla)
 {
     m_sirket = std::make_unique<SirketVeritabani>(kurulum);
+    if (hazirla)
+        hazirla(*m_sirket->baglan());
     AppContext &context = m_sirket->context();
     m_frame = std::make_unique<TfrmListeMain>(context);
     shell::altsistemleriKur(*m_frame, context);
@@ -158,20 +166,43 @@ void TestSepetYolculugu::programiAc(SirketVeritabani::Kurulum kurulum, const QSt
     QVERIFY2(mesajlar.messages().isEmpty(), qPrintable(mesajlar.texts().join(QLatin1Char('|'))));
 }
 
-void TestSepetYolculugu::sepeteKoy(const Secim &secim)
+void TestSepetYolculugu::aramadanSepeteKoy(const Secim &secim)
 {
+    findChildOrFail<QToolButton>(m_frame.get(), QStringLiteral("btnArama"))->click();
+    QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabArama"));
+    auto *hizli = findChildOrFail<QLineEdit>(m_frame.get(), QStringLiteral("edtHizliArama"));
     MessageRecorder mesajlar;
+    hizli->setFocus();
+    QTest::keyClicks(hizli, secim.stok);
+    QTest::keyClick(hizli, Qt::Key_Return);
+    auto *grid = findChildOrFail<Grid>(m_frame.get(), QStringLiteral("grdArama"));
+    int kayit = -1;
+    for (int i = 0; i < grid->rowCount(); ++i) {
+        if (grid->rowSet().text(i, QStringLiteral("stok_kodu")) == secim.stok)
+            kayit = i;
+    }
+    QVERIFY2(kayit >= 0, qPrintable(secim.stok));
+
     ModalDriver surucu;
+    bool fiyatlarArama = false;
     surucu.once(QStringLiteral("TfrmSiparisEkle"), [&](QDialog &w) {
         auto &d = static_cast<TfrmSiparisEkle &>(w);
+        // the dialog shows the prices the user sees in the search grid
+        fiyatlarArama =
+            d.edtStokKodu->text() == secim.stok && d.numListeFiat->isVisibleTo(&d) == m_listeFiyatiBekleniyor &&
+            d.numNetFiat->isVisibleTo(&d) == grid->isColumnVisible(QStringLiteral("grdAramaViewNetMaliyet")) &&
+            d.numListeFiat->isVisibleTo(&d) == grid->isColumnVisible(QStringLiteral("grdAramaViewListeFiyati"));
         d.numMiktar->clear();
         QTest::keyClicks(d.numMiktar, QString::number(secim.miktar));
         QTest::keyClick(d.numMiktar, Qt::Key_Return);
         return d.result();
     });
-    m_frame->SiparisEkleAc(secim.stok, QStringLiteral("liste"));
+    grid->setCurrentRecord(kayit);
+    grid->tableView()->setFocus();
+    QTest::keyClick(grid->tableView(), Qt::Key_Return);
     QVERIFY2(mesajlar.messages().isEmpty(), qPrintable(mesajlar.texts().join(QLatin1Char('|'))));
     QCOMPARE(surucu.opened(), QStringList{QStringLiteral("TfrmSiparisEkle")});
+    QVERIFY(fiyatlarArama);
 }
 
 void TestSepetYolculugu::yalnizYeniSatiriOnayla(const QString &stok)
@@ -215,10 +246,16 @@ db::RowSet TestSepetYolculugu::sonSiparis(db::Connection &baglanti)
         .first();
 }
 
-void TestSepetYolculugu::bayiUrundenSipariseGider()
+void TestSepetYolculugu::bayiParcaNumarasindanSipariseGider()
 {
     const QString bayi = demo(companydb::demo::Bayi);
-    programiAc(SirketVeritabani::Kurulum::Bayi, bayi, bayi);
+    m_listeFiyatiBekleniyor = false;
+    // the dealer's column layout withholds the list price: the search grid, the dialog and the
+    // basket all leave it out
+    programiAc(SirketVeritabani::Kurulum::Bayi, bayi, bayi, [&bayi](db::Connection &baglanti) {
+        baglanti.execute(QStringLiteral("update TB_CARISABIT set kl_liste_fiyati = 0 where cari_kod = :C"),
+                         {{QStringLiteral("C"), db::Type::Text, db::Direction::Input, bayi}});
+    });
     if (QTest::currentTestFailed())
         return;
     auto kontrol = m_sirket->baglan();
@@ -227,12 +264,14 @@ void TestSepetYolculugu::bayiUrundenSipariseGider()
     const int satirlarOnce =
         sayi(*kontrol, QStringLiteral("select count(*) from tb_sepet where cari_kodu = '") + bayi + QLatin1Char('\''));
 
-    sepeteKoy(secim);
+    aramadanSepeteKoy(secim);
     if (QTest::currentTestFailed())
         return;
     yalnizYeniSatiriOnayla(secim.stok);
     if (QTest::currentTestFailed())
         return;
+    QVERIFY(!m_sepet->GridSepet->isColumnVisible(QStringLiteral("Grdv_Spt_ListeFiyati")));
+    QVERIFY(m_sepet->GridSepet->isColumnVisible(QStringLiteral("Grdv_Spt_NetFiyat")));
     const double genelToplam = m_sepet->numGenelToplam->value();
     const double brutTutar = m_sepet->numBrutTutar->value();
     const double iskonto = m_sepet->numIskonto->value();
@@ -279,7 +318,7 @@ void TestSepetYolculugu::plasiyerSecilenMusteriIcinSiparisGonderir()
     auto kontrol = m_sirket->baglan();
     const Secim secim = urunSec(*kontrol, cari);
     QVERIFY(!secim.stok.isEmpty());
-    sepeteKoy(secim);
+    aramadanSepeteKoy(secim);
     if (QTest::currentTestFailed())
         return;
 
