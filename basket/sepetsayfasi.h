@@ -4,6 +4,7 @@
 #include "app/core/calismasayfasi.h"
 #include "app/core/yetkiler.h"
 #include "basket/aramasutunlari.h"
+#include "catalogue/aramasorgulari.h"
 #include "db/rowset.h"
 
 #include <QStringList>
@@ -36,23 +37,10 @@ inline const QString SqlSepetOnayKullanici =
     QStringLiteral("and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no");
 // The approval tick of one line, written the moment it is ticked.
 inline const QString SqlSepetSatirOnay = QStringLiteral("update tb_sepet set sp_onay=:onay where inckeyno=:inckeyno");
-inline const QString SqlTedarikciStokAciklama = QStringLiteral("EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI");
-inline const QString SqlGelenSiparis = QStringLiteral(
-    "SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)\n"
-    "AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='G') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> "
-    "FIRMA_DOVMAL))\n"
-    "AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> "
-    "FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))\n"
-    "AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU\n"
-    "GROUP BY STOK_KODU");
-inline const QString SqlMusteriSiparisi = QStringLiteral(
-    "SELECT SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)\n"
-    "AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> "
-    "FIRMA_DOVMAL))\n"
-    "AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> "
-    "FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))\n"
-    "AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU\n"
-    "GROUP BY STOK_KODU");
+// The hints of the stock columns ask what the search grid's hints ask.
+inline const QString &SqlTedarikciStokAciklama = arama::SqlTedarikciStok;
+inline const QString &SqlGelenSiparis = arama::SqlAcikSatinAlma;
+inline const QString &SqlMusteriSiparisi = arama::SqlAcikMusteriSiparisi;
 inline const QString SqlOdemeyeYonlendir = QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE");
 inline const QString SqlSiparisKaydetDepo =
     QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,\n"
