@@ -28,6 +28,8 @@ struct Kutuphane
     db::contract::Entries (*liste)();
 };
 
+// One library a line.
+// clang-format off
 const Kutuphane kKutuphaneler[] = {
     {"app/core", &AppCoreSozlesmesi},
     {"app/shell", &AppShellSozlesmesi},
@@ -36,6 +38,7 @@ const Kutuphane kKutuphaneler[] = {
     {"finance", &FinanceSozlesmesi},
     {"support", &SupportSozlesmesi},
 };
+// clang-format on
 
 struct Kayit
 {
