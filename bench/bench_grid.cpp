@@ -4,6 +4,7 @@
 //
 //   bench_grid [rows] [runs]        (defaults 100000 and 5; run the release build offscreen)
 
+#include "bench/olcum.h"
 #include "db/connection.h"
 #include "widgets/grid.h"
 #include "widgets/gridcardview.h"
@@ -87,33 +88,8 @@ struct Stats
     double min, median, max;
 };
 
-// CPU time of the process in milliseconds: the figure that holds on a machine shared with other work.
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// What the values themselves take: 8 bytes a number, the UTF-8 bytes of a text, the bytes of a blob.
-qint64 dataBytes(const db::RowSet &rows)
-{
-    qint64 total = 0;
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        for (int c = 0; c < rows.columnCount(); ++c) {
-            const QVariant v = rows.at(r, c);
-            if (v.isNull())
-                continue;
-            if (v.typeId() == QMetaType::QString)
-                total += v.toString().toUtf8().size();
-            else if (v.typeId() == QMetaType::QByteArray)
-                total += v.toByteArray().size();
-            else
-                total += 8;
-        }
-    }
-    return total;
-}
+using bench::cpuMs;
+using bench::dataBytes;
 
 Stats stats(std::vector<double> v)
 {

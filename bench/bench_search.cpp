@@ -21,6 +21,7 @@
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
 #include "app/core/user.h"
+#include "bench/olcum.h"
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/aramasorgulari.h"
 #include "companydb/demologins.h"
@@ -64,12 +65,7 @@ public:
     int mesajlar = 0;
 };
 
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+using bench::cpuMs;
 
 double median(std::vector<double> v)
 {
@@ -189,25 +185,6 @@ db::Params parametreler(const Arama &a)
             metin("ARACMARKA", {}),   metin("ARACMODEL", {}),     metin("MUADIL", {}),
             metin("TAMAMLAYICI", {}), metin("STOKDURUM", {}),     mantik("KMP", false),
             mantik("YENI", false),    mantik("ISPLASIYER", false)};
-}
-
-qint64 degerBaytlari(const db::RowSet &rows)
-{
-    qint64 toplam = 0;
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        for (int c = 0; c < rows.columnCount(); ++c) {
-            const QVariant v = rows.at(r, c);
-            if (v.isNull())
-                continue;
-            if (v.typeId() == QMetaType::QString)
-                toplam += v.toString().toUtf8().size();
-            else if (v.typeId() == QMetaType::QByteArray)
-                toplam += v.toByteArray().size();
-            else
-                toplam += 8;
-        }
-    }
-    return toplam;
 }
 
 } // namespace
@@ -342,7 +319,7 @@ int main(int argc, char **argv)
             const double ms = double(t.nsecsElapsed()) / 1e6;
             baglanti->execute(QStringLiteral("ROLLBACK"));
             const db::RowSet &rs = r.first();
-            const qint64 veri = degerBaytlari(rs);
+            const qint64 veri = bench::dataBytes(rs);
             const double kat = veri ? double(rs.memoryUsage()) / double(veri) : 0.0;
             std::printf("  memory: a result of %d rows x %d columns read in %.0f ms holds %.1f MiB for %.1f MiB of "
                         "values: %.2f x its data (budget <= 2)\n",
