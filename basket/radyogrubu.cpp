@@ -1,4 +1,5 @@
 #include "basket/radyogrubu.h"
+#include "platform/sinir.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,7 +11,7 @@ RadyoGrubu::RadyoGrubu(const QString &ad, const QString &baslik, int sutunSayisi
 {
     setObjectName(ad);
     m_duzen->setContentsMargins(6, 4, 6, 4);
-    connect(m_grup, &QButtonGroup::idToggled, this, [this](int id, bool secili) {
+    sinir::baglan(m_grup, &QButtonGroup::idToggled, this, [this](int id, bool secili) {
         if (secili)
             Q_EMIT secimDegisti(id);
     });

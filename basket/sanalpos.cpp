@@ -6,6 +6,7 @@
 #include "app/core/user.h"
 #include "basket/tarayici.h"
 #include "db/query.h"
+#include "platform/sinir.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -75,8 +76,8 @@ TSanalPosSayfasi::TSanalPosSayfasi(AppContext &context, db::Connection &dbSirket
     posDuzen->addWidget(lblPosHarici, 1);
     pgcSanalPOS->addTab(tabPos, QStringLiteral("Sanal Pos İşlem"));
 
-    connect(btnPos, &QPushButton::clicked, this, &TSanalPosSayfasi::tabPosShow);
-    connect(pgcSanalPOS, &QTabWidget::currentChanged, this, [this](int) {
+    sinir::baglan(btnPos, &QPushButton::clicked, this, &TSanalPosSayfasi::tabPosShow);
+    sinir::baglan(pgcSanalPOS, &QTabWidget::currentChanged, this, [this](int) {
         if (pgcSanalPOS->currentWidget() == tabPos)
             tabPosShow();
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/calismasayfasi.h"
+#include "app/cerceve/calismasayfasi.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,8 @@
 #include "basket/sepetsayfasi.h"
 
+#include "app/cerceve/hizmet/katalog.h"
 #include "app/core/context.h"
+#include "app/core/musteriyukle.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
 #include "basket/radyogrubu.h"
@@ -8,12 +10,14 @@
 #include "basket/siparisekleac.h"
 #include "basket/stokbilgi.h"
 #include "basket/stokdurumu.h"
+#include "catalogue/rehber.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "platform/format.h"
 #include "widgets/excelexport.h"
 #include "widgets/grid.h"
 #include "widgets/messages.h"
+#include "platform/sinir.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,7 +81,7 @@ SayiKutusu *toplamKutusu(const char *ad, QWidget *parent)
 } // namespace
 
 TSepetSayfasi::TSepetSayfasi(AppContext &context, db::Connection &dbSirket, QWidget *parent)
-    : QWidget(parent), m_context(context), m_dbSirket(dbSirket)
+    : QWidget(parent), m_context(context), m_dbSirket(dbSirket), m_siparisVerme(context, dbSirket)
 {
     setObjectName(QStringLiteral("tabSepet"));
     arayuzuKur();
@@ -266,10 +270,10 @@ void TSepetSayfasi::eylemleriKur()
     actHemenSiparis->setObjectName(QStringLiteral("actHemenSiparis"));
     actSepetSil = new QAction(QStringLiteral("Tüm Sepeti Sil"), this);
     actSepetSil->setObjectName(QStringLiteral("actSepetSil"));
-    connect(btnHemenGonder, &QPushButton::clicked, actHemenSiparis, &QAction::trigger);
-    connect(btnSepetSil, &QPushButton::clicked, actSepetSil, &QAction::trigger);
-    connect(actHemenSiparis, &QAction::triggered, this, &TSepetSayfasi::actHemenSiparisExecute);
-    connect(actSepetSil, &QAction::triggered, this, &TSepetSayfasi::actSepetSilExecute);
+    sinir::baglan(btnHemenGonder, &QPushButton::clicked, actHemenSiparis, &QAction::trigger);
+    sinir::baglan(btnSepetSil, &QPushButton::clicked, actSepetSil, &QAction::trigger);
+    sinir::baglan(actHemenSiparis, &QAction::triggered, this, &TSepetSayfasi::actHemenSiparisExecute);
+    sinir::baglan(actSepetSil, &QAction::triggered, this, &TSepetSayfasi::actSepetSilExecute);
 
     ppSepet = new QMenu(this);
     ppSepet->setObjectName(QStringLiteral("ppSepet"));
@@ -285,17 +289,17 @@ void TSepetSayfasi::eylemleriKur()
     mmStokKoduKopyalaSpt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     mmStokKoduKopyalaSpt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(mmStokKoduKopyalaSpt);
-    connect(SattrSil1, &QAction::triggered, this, &TSepetSayfasi::SattrSil1Click);
-    connect(MiktarDeitir1, &QAction::triggered, this, &TSepetSayfasi::MiktarDeitir1Click);
-    connect(mnItemSepet_Excel, &QAction::triggered, this, &TSepetSayfasi::mnItemSepet_ExcelClick);
-    connect(mmStokKoduKopyalaSpt, &QAction::triggered, this, &TSepetSayfasi::mmStokKoduKopyalaClick);
+    sinir::baglan(SattrSil1, &QAction::triggered, this, &TSepetSayfasi::SattrSil1Click);
+    sinir::baglan(MiktarDeitir1, &QAction::triggered, this, &TSepetSayfasi::MiktarDeitir1Click);
+    sinir::baglan(mnItemSepet_Excel, &QAction::triggered, this, &TSepetSayfasi::mnItemSepet_ExcelClick);
+    sinir::baglan(mmStokKoduKopyalaSpt, &QAction::triggered, this, &TSepetSayfasi::mmStokKoduKopyalaClick);
 
     GridSepet->tableView()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(GridSepet->tableView(), &QWidget::customContextMenuRequested, this,
+    sinir::baglan(GridSepet->tableView(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint &yer) { ppSepet->popup(GridSepet->tableView()->viewport()->mapToGlobal(yer)); });
-    connect(GridSepet, &Grid::cellDoubleClicked, this, &TSepetSayfasi::grdSepetViewCellDblClick);
-    connect(chkSepetOnay, &QCheckBox::clicked, this, &TSepetSayfasi::chkSepetOnayClick);
-    connect(rdoSepet, &RadyoGrubu::secimDegisti, this, &TSepetSayfasi::rdoSepetClick);
+    sinir::baglan(GridSepet, &Grid::cellDoubleClicked, this, &TSepetSayfasi::grdSepetViewCellDblClick);
+    sinir::baglan(chkSepetOnay, &QCheckBox::clicked, this, &TSepetSayfasi::chkSepetOnayClick);
+    sinir::baglan(rdoSepet, &RadyoGrubu::secimDegisti, this, &TSepetSayfasi::rdoSepetClick);
 }
 
 bool TSepetSayfasi::tumu() const
@@ -317,11 +321,8 @@ void TSepetSayfasi::actSepetOpenExecute()
         yer = GridSepet->fieldValue(QStringLiteral("INCKEYNO"));
 
     m_acik = false;
-    const db::Params params = {
-        {QStringLiteral("CARIKOD"), db::Type::Text, db::Direction::Input, user.CariKodu},
-        {QStringLiteral("PLASIYERMI"), db::Type::Text, db::Direction::Input, user.Plasiyermi},
-        {QStringLiteral("PLASIYERKODU"), db::Type::Text, db::Direction::Input, user.PlasiyerKodu},
-        {QStringLiteral("TERMINALNO"), db::Type::Integer, db::Direction::Input, user.TerninalNo},
+    db::Params params = kullaniciParametreleri(user);
+    params << db::Params{
         {QStringLiteral("TUMU"), db::Type::Boolean, db::Direction::Input, tumu()},
         {QStringLiteral("BRUTTUTAR"), db::Type::Real, db::Direction::Output, 0.0},
         {QStringLiteral("SATIRISK"), db::Type::Real, db::Direction::Output, 0.0},
@@ -430,7 +431,8 @@ void TSepetSayfasi::SattrSil1Click()
         db::Query query(m_dbSirket, SqlSepetDeleteID);
         query.bindInt(QStringLiteral("KEY"), anahtar);
         query.exec();
-    } catch (...) {
+    } catch (const std::exception &) {
+        // The grid shows what the basket holds now, also when the delete failed.
         actSepetOpenExecute();
         throw;
     }
@@ -446,13 +448,10 @@ void TSepetSayfasi::actSepetSilExecute()
     const TProgramUser &user = m_context.user();
     try {
         db::Query query(m_dbSirket, SqlSepetDelete);
-        query.bindText(QStringLiteral("CARIKOD"), user.CariKodu);
-        query.bindText(QStringLiteral("PLASIYERMI"), user.Plasiyermi);
-        query.bindText(QStringLiteral("PLASIYERKODU"), user.PlasiyerKodu);
-        query.bindInt(QStringLiteral("TERMINALNO"), user.TerninalNo);
+        kullaniciParametreleriniBagla(query, user);
         query.bindBool(QStringLiteral("TUMU"), tumu());
         query.exec();
-    } catch (...) {
+    } catch (const std::exception &) {
         actSepetOpenExecute();
         throw;
     }
@@ -461,11 +460,7 @@ void TSepetSayfasi::actSepetSilExecute()
 
 bool TSepetSayfasi::SiparisEkleAc(const QString &stokKodu, const QString &kaynak)
 {
-    SiparisEkleSecenekleri secenek;
-    secenek.sutunlar = kancalar.aramaSutunlari;
-    secenek.resimGoster = kancalar.resimGoster;
-    secenek.parent = window();
-    return ::SiparisEkleAc(m_context, m_dbSirket, stokKodu, kaynak, secenek);
+    return ::SiparisEkleAc(m_context, m_dbSirket, stokKodu, kaynak, window());
 }
 
 void TSepetSayfasi::MiktarDeitir1Click()
@@ -481,17 +476,20 @@ void TSepetSayfasi::grdSepetViewCellDblClick(int record, const QString &sutun)
     if (!m_acik || record < 0 || record >= GridSepet->rowCount())
         return;
     const db::RowSet &satirlar = GridSepet->rowSet();
+    UrunPencereleriHizmeti *pencereler = m_context.hizmetler().bul<UrunPencereleriHizmeti>();
     if (sutun == QLatin1String("grdv_spt_Muadil")) {
-        if (satirlar.integer(record, QStringLiteral("muadil")) > 0 && kancalar.muadilGoster) {
-            kancalar.muadilGoster(int(satirlar.integer(record, QStringLiteral("muadil_kod"))));
+        if (satirlar.integer(record, QStringLiteral("muadil")) > 0 && pencereler) {
+            const KatalogHizmeti *katalog = m_context.hizmetler().bul<KatalogHizmeti>();
+            pencereler->muadilleriGoster(satirlar.integer(record, QStringLiteral("muadil_kod")),
+                                         katalog ? muadilKolonGorunumu(*katalog) : MuadilKolonGorunumu());
             actSepetOpenExecute();
         }
         return;
     }
     if (sutun == QLatin1String("grdSepetViewResim")) {
-        if (satirlar.text(record, QStringLiteral("IMG")) == QLatin1String("1") && kancalar.resimGoster)
-            kancalar.resimGoster(satirlar.text(record, QStringLiteral("stok_kodu")),
-                                 satirlar.text(record, QStringLiteral("STOK_ADI")));
+        if (satirlar.text(record, QStringLiteral("IMG")) == QLatin1String("1") && pencereler)
+            pencereler->resimGoster(satirlar.text(record, QStringLiteral("stok_kodu")),
+                                    satirlar.text(record, QStringLiteral("STOK_ADI")), nullptr, -1);
         return;
     }
     SiparisEkleAc(satirlar.text(record, QStringLiteral("stok_kodu")), QStringLiteral("sepet"));
@@ -500,17 +498,21 @@ void TSepetSayfasi::grdSepetViewCellDblClick(int record, const QString &sutun)
 
 QString TSepetSayfasi::acikSepetSec(const AcikSepetRehberi &rehber)
 {
-    return kancalar.acikSepetRehberi ? kancalar.acikSepetRehberi(rehber) : QString();
+    RehberKisitlari kisitlar;
+    if (rehber.tur == AcikSepetRehberi::PlasiyerAcikSepet)
+        kisitlar << RehberKisit::plasiyer(rehber.plasiyerKodu);
+    else if (rehber.tur == AcikSepetRehberi::MusteriAcikSepet)
+        kisitlar = rehberKisitlari(rehber.cariKisitlari);
+    QString deger;
+    TRehber::RehberCreate(m_dbSirket, TRehberListType(rehber.tur), false, deger, kisitlar, &m_context.properties(),
+                          window());
+    return deger;
 }
 
 void TSepetSayfasi::musteriYukle(const QString &cariKodu, int terminalNo)
 {
-    if (kancalar.musteriYukle) {
-        kancalar.musteriYukle(cariKodu, terminalNo);
-        return;
-    }
-    m_context.user().CariKodu = cariKodu;
-    actSepetOpenExecute();
+    // The frame hears of the new customer and brings the basket up to date.
+    MusteriYukle(m_context, m_dbSirket, cariKodu, terminalNo);
 }
 
 void TSepetSayfasi::ackSepetSecimExecute()
@@ -528,7 +530,7 @@ void TSepetSayfasi::ackSepetSecimExecute()
 
 void TSepetSayfasi::ackTumSepetSecimExecute()
 {
-    if (m_context.user().KullaniciTipi != 2)
+    if (!m_context.user().merkezKullanicisi())
         return;
     AcikSepetRehberi rehber;
     rehber.tur = AcikSepetRehberi::TumAcikSepet;
@@ -552,12 +554,13 @@ void TSepetSayfasi::ackMusteriSepetSecimExecute()
 
 bool TSepetSayfasi::BasketHasLines()
 {
+    // Asked while the program closes: a basket that can not be read does not hold it open.
     try {
         const QSignalBlocker sessiz(rdoSepet);
         rdoSepet->setItemIndex(1);
         actSepetOpenExecute();
         return GridSepet->rowCount() > 0;
-    } catch (...) {
+    } catch (const db::Error &) {
         return false;
     }
 }
@@ -577,7 +580,7 @@ QString TSepetSayfasi::grdv_Spt_stokdurumGetCellHint(int record)
 {
     const TProgramUser &user = m_context.user();
     const db::RowSet &satirlar = GridSepet->rowSet();
-    if (user.Plasiyermi == QLatin1String("H"))
+    if (user.bayi())
         return stokdurumu::ipucu(satirlar.text(record, QStringLiteral("stok_durum")));
     const QString stokKodu = satirlar.text(record, QStringLiteral("stok_kodu"));
     QString gelen;
@@ -668,5 +671,5 @@ void TSepetSayfasi::ekranAyarlariUygula()
     for (int i = 0; i < iskontoSutunlari.size(); ++i)
         baslik(iskontoSutunlari.at(i), iskontolar.at(i));
     GridSepet->setColumnVisible(QStringLiteral("grdv_spt_CepIsk"), user.plasiyer());
-    mnItemSepet_Excel->setVisible(user.KullaniciTipi == 2);
+    mnItemSepet_Excel->setVisible(user.merkezKullanicisi());
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/core/altsistemler.h"
-#include "app/core/calismasayfasi.h"
+#include "app/cerceve/calismasayfasi.h"
+#include "app/cerceve/hizmet/sepet.h"
 #include "app/core/yetkiler.h"
-#include "basket/aramasutunlari.h"
+#include "basket/siparisverme.h"
 #include "catalogue/aramasorgulari.h"
 #include "db/rowset.h"
 
@@ -41,10 +41,6 @@ inline const QString SqlSepetSatirOnay = QStringLiteral("update tb_sepet set sp_
 inline const QString &SqlTedarikciStokAciklama = arama::SqlTedarikciStok;
 inline const QString &SqlGelenSiparis = arama::SqlAcikSatinAlma;
 inline const QString &SqlMusteriSiparisi = arama::SqlAcikMusteriSiparisi;
-inline const QString SqlOdemeyeYonlendir = QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE");
-inline const QString SqlSiparisKaydetDepo =
-    QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,\n"
-                   ":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU");
 inline const QString SqlSubeler = QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER");
 inline const QString SqlAyarSubesi = QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR");
 
@@ -72,26 +68,6 @@ public:
     TSepetSayfasi(AppContext &context, db::Connection &dbSirket, QWidget *parent = nullptr);
     ~TSepetSayfasi() override;
 
-    // What the page asks of the rest of the program. Each has a plain default so that the page
-    // works on its own (tests, and until the program wires it).
-    struct Kancalar
-    {
-        // MusteriYukle: loads a customer as the current one (it reloads the basket through the
-        // frame). Default: sets the code and reloads the basket.
-        std::function<void(const QString &cariKodu, int terminalNo)> musteriYukle;
-        // The overdue-debt warning (VadeKontrol). Default: none.
-        std::function<void()> vadeKontrol;
-        // Shows a page of the work area by name (AnaPencere::sayfaGoster). Default: none.
-        std::function<void(const QString &sayfa)> sayfaGoster;
-        // Runs an open-basket lookup; the chosen customer code or empty. Default: none chosen.
-        std::function<QString(const AcikSepetRehberi &)> acikSepetRehberi;
-        // The product picture window and the equivalent-products order window.
-        std::function<void(const QString &stokKodu, const QString &stokAdi)> resimGoster;
-        std::function<void(int muadilKod)> muadilGoster;
-        // The search grid's columns for the add-to-basket dialog.
-        AramaSutunlari aramaSutunlari;
-    };
-    Kancalar kancalar;
 
     // The POS page that the payment path opens (tabSanalPOS).
     void setSanalPosSayfasi(TSanalPosSayfasi *sayfa) { m_pos = sayfa; }
@@ -135,8 +111,8 @@ public:
     bool BasketHasLines() override;
     void mmStokKoduKopyalaClick();
     void mnItemSepet_ExcelClick();
-    // The add-to-basket dialog for a product, with this page's search columns and picture window.
-    bool SiparisEkleAc(const QString &stokKodu, const QString &kaynak);
+    // The add-to-basket dialog for a product (SepetHizmeti: the one way into it).
+    bool SiparisEkleAc(const QString &stokKodu, const QString &kaynak) override;
 
     // "Tüm Sepet" chosen.
     bool tumu() const;
@@ -146,7 +122,6 @@ public:
     // --- Placing an order ---
     void actHemenSiparisExecute();
     bool SiparisBilgiAl(QString &sevkTipi, QString &bakiyeTakibi);
-    bool OdemeKontrol(const QString &cariKodu, double &tutar, bool nakliye);
     void LoadShippingPlaces(bool cokluSube);
 
     // --- Columns by the user's layout, rights and the settings ---
@@ -179,7 +154,7 @@ private:
     void eylemleriKur();
     void onayYaz(int record, int onay);
     void toplamlariYaz(const QVariantHash &ciktilar);
-    void siparisKaydet(const QString &sevkTipi, const QString &bakiyeTakibi, bool nakliye);
+    void odemeyeYonlendir(double tutar, bool nakliye);
     void musteriYukle(const QString &cariKodu, int terminalNo);
     QString subeKodu() const;
     int depoKodu() const;
@@ -188,5 +163,6 @@ private:
     AppContext &m_context;
     db::Connection &m_dbSirket;
     TSanalPosSayfasi *m_pos = nullptr;
+    TSiparisVerme m_siparisVerme;
     bool m_acik = false;
 };

@@ -5,6 +5,7 @@
 #include "app/core/user.h"
 #include "db/query.h"
 #include "widgets/messages.h"
+#include "platform/sinir.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -59,8 +60,8 @@ TfrmSiparisBilgi::TfrmSiparisBilgi(AppContext &context, db::Connection &dbSirket
     btnTamam->setDefault(true);
     duzen->addWidget(btnTamam, 0, Qt::AlignRight);
 
-    connect(btnTamam, &QPushButton::clicked, this, &TfrmSiparisBilgi::btnTamamClick);
-    connect(cmbSevkSekli, &QComboBox::currentIndexChanged, this, &TfrmSiparisBilgi::cmbSevkSekliChange);
+    sinir::baglan(btnTamam, &QPushButton::clicked, this, &TfrmSiparisBilgi::btnTamamClick);
+    sinir::baglan(cmbSevkSekli, &QComboBox::currentIndexChanged, this, &TfrmSiparisBilgi::cmbSevkSekliChange);
 }
 
 void TfrmSiparisBilgi::showEvent(QShowEvent *event)
@@ -68,7 +69,7 @@ void TfrmSiparisBilgi::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_gosterildi) {
         m_gosterildi = true;
-        FormShow();
+        sinir::calistir(this, [this] { FormShow(); });
     }
 }
 

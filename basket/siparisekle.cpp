@@ -8,6 +8,7 @@
 #include "basket/stokdurumu.h"
 #include "db/query.h"
 #include "widgets/messages.h"
+#include "platform/sinir.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -192,8 +193,8 @@ void TfrmSiparisEkle::arayuzuKur()
           static_cast<QWidget *>(numFiyat), static_cast<QWidget *>(lblNOT), static_cast<QWidget *>(edtNot),
           static_cast<QWidget *>(lblOzelFiyat), static_cast<QWidget *>(numOzelFiyat)})
         w->hide();
-    connect(numCepIsk, &QLineEdit::editingFinished, this, &TfrmSiparisEkle::numCepIskExit);
-    connect(numFiyat, &QLineEdit::editingFinished, this, &TfrmSiparisEkle::numFiyatExit);
+    sinir::baglan(numCepIsk, &QLineEdit::editingFinished, this, &TfrmSiparisEkle::numCepIskExit);
+    sinir::baglan(numFiyat, &QLineEdit::editingFinished, this, &TfrmSiparisEkle::numFiyatExit);
 
     pnlResim = new QFrame(m_panel);
     pnlResim->setObjectName(QStringLiteral("pnlResim"));
@@ -220,8 +221,8 @@ void TfrmSiparisEkle::arayuzuKur()
     dugmeler->addWidget(btnSepeteEkle);
     dugmeler->addWidget(btnIptal);
     ana->addLayout(dugmeler);
-    connect(btnSepeteEkle, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+    sinir::baglan(btnSepeteEkle, &QPushButton::clicked, this, &QDialog::accept);
+    sinir::baglan(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmSiparisEkle::durumSec(QComboBox *combo, const QString &deger)
@@ -234,7 +235,7 @@ void TfrmSiparisEkle::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_gosterildi) {
         m_gosterildi = true;
-        FormShow();
+        sinir::calistir(this, [this] { FormShow(); });
     }
 }
 
@@ -348,8 +349,12 @@ void TfrmSiparisEkle::imgResimClick()
 
 void TfrmSiparisEkle::done(int result)
 {
-    if (result == QDialog::Accepted && !FormCloseQuery())
-        return;
+    // Writing the line may fail: the dialog then stays open with what was typed.
+    if (result == QDialog::Accepted) {
+        bool yazildi = false;
+        if (!sinir::calistir(this, [&] { yazildi = FormCloseQuery(); }) || !yazildi)
+            return;
+    }
     QDialog::done(result);
 }
 
@@ -426,7 +431,7 @@ bool TfrmSiparisEkle::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         auto *fare = static_cast<QMouseEvent *>(event);
         if (watched == imgResim && fare->button() == Qt::LeftButton) {
-            imgResimClick();
+            sinir::calistir(this, [this] { imgResimClick(); });
             return true;
         }
         // The window has no title bar: pressing on its background moves it.

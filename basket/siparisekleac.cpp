@@ -1,5 +1,6 @@
 #include "basket/siparisekleac.h"
 
+#include "app/cerceve/hizmet/katalog.h"
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
@@ -9,8 +10,18 @@
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
 
+AramaSutunlari aramaSutunlari(const AppContext &context)
+{
+    AramaSutunlari sutunlar;
+    if (const KatalogHizmeti *katalog = context.hizmetler().bul<KatalogHizmeti>()) {
+        sutunlar.gorunur = [katalog](const QString &sutun) { return katalog->sutunGorunur(sutun); };
+        sutunlar.baslik = [katalog](const QString &sutun) { return katalog->sutunBasligi(sutun); };
+    }
+    return sutunlar;
+}
+
 bool SiparisEkleAc(AppContext &context, db::Connection &dbSirket, const QString &stokKodu, const QString &kaynak,
-                   const SiparisEkleSecenekleri &secenekler)
+                   QWidget *parent)
 {
     TStokBilgi &stok = context.stokBilgi();
     const TProgramUser &user = context.user();
@@ -35,8 +46,12 @@ bool SiparisEkleAc(AppContext &context, db::Connection &dbSirket, const QString 
         return false;
     }
 
-    TfrmSiparisEkle dialog(context, dbSirket, secenekler.sutunlar, secenekler.parent);
-    dialog.resimGoster = secenekler.resimGoster;
+    TfrmSiparisEkle dialog(context, dbSirket, aramaSutunlari(context), parent);
+    if (UrunPencereleriHizmeti *pencereler = context.hizmetler().bul<UrunPencereleriHizmeti>()) {
+        dialog.resimGoster = [pencereler](const QString &kod, const QString &ad) {
+            pencereler->resimGoster(kod, ad, nullptr, -1);
+        };
+    }
     dialog.edtStokKodu->setText(stok.StokKodu);
     dialog.numListeFiat->setValue(stok.ListeFiat);
     dialog.numNetFiat->setValue(stok.NetFiat);

@@ -3,7 +3,6 @@
 #include "basket/aramasutunlari.h"
 
 #include <QString>
-#include <functional>
 
 class AppContext;
 class QWidget;
@@ -14,13 +13,12 @@ class Connection;
 // The one way from a product list to the add-to-basket dialog: loads the product record for the
 // stock code, confirms its warning and the open orders, refuses a product without a price, then
 // shows TfrmSiparisEkle modally. Origin "liste" (product lists) or "sepet" (the basket).
-// True when the dialog wrote the basket line.
-struct SiparisEkleSecenekleri
-{
-    AramaSutunlari sutunlar;
-    std::function<void(const QString &stokKodu, const QString &stokAdi)> resimGoster;
-    QWidget *parent = nullptr;
-};
-
+// The dialog shows the search grid's prices and warehouses as the user sees them there (the
+// catalogue's service) and opens the product's picture through the catalogue's product windows,
+// when the program has them. True when the dialog wrote the basket line.
 bool SiparisEkleAc(AppContext &context, db::Connection &dbSirket, const QString &stokKodu, const QString &kaynak,
-                   const SiparisEkleSecenekleri &secenekler = {});
+                   QWidget *parent = nullptr);
+
+// The search grid's columns as the catalogue's service tells them; every column counts as visible
+// without it.
+AramaSutunlari aramaSutunlari(const AppContext &context);

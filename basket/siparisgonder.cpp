@@ -1,5 +1,7 @@
 // Placing an order from the basket page: the checks, the shipping dialog, the payment path and
 // the order itself.
+#include "app/cerceve/anapencere.h"
+#include "app/cerceve/hizmet/musteri.h"
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
@@ -47,21 +49,6 @@ int TSepetSayfasi::depoKodu() const
     return rdoSevkiyatYeri->etiket(rdoSevkiyatYeri->itemIndex());
 }
 
-bool TSepetSayfasi::OdemeKontrol(const QString &cariKodu, double &tutar, bool nakliye)
-{
-    db::Query query(m_dbSirket, SqlOdemeyeYonlendir);
-    query.bindText(QStringLiteral("CARIKOD"), cariKodu);
-    query.bindReal(QStringLiteral("TUTAR"), numGenelToplam->value());
-    query.bindBool(QStringLiteral("NAKLIYE"), nakliye);
-    const db::RowSet &cevap = query.open();
-    if (!cevap.isEmpty() && cevap.columnCount() >= 2 && db::RowSet::toBoolean(cevap.at(0, 0))) {
-        tutar = cevap.at(0, 1).toDouble();
-        return true;
-    }
-    tutar = 0;
-    return false;
-}
-
 bool TSepetSayfasi::SiparisBilgiAl(QString &sevkTipi, QString &bakiyeTakibi)
 {
     TfrmSiparisBilgi bilgi(m_context, m_dbSirket, window());
@@ -75,30 +62,25 @@ bool TSepetSayfasi::SiparisBilgiAl(QString &sevkTipi, QString &bakiyeTakibi)
 void TSepetSayfasi::actHemenSiparisExecute()
 {
     const TProperties &ayarlar = m_context.properties();
-    TProgramUser &user = m_context.user();
+    const TProgramUser &user = m_context.user();
 
     // Rights and limits as the database has them now.
     musteriYukle(user.CariKodu, user.TerninalNo);
-    bool nakliye = false;
 
-    if (!user.SiparisGecebilme) {
-        MesajGoster(QStringLiteral("Terminal Yetkileri Kısıtlanmış Sipariş Gönderme Hakkınız bulunmamaktadır.."),
-                    MesajDikkat);
-        return;
-    }
     const double genelToplam = numGenelToplam->value();
-    if (user.Plasiyermi == QLatin1String("H") && ayarlar.SiparisLimitAktif && genelToplam < ayarlar.SiparisLimitTutar) {
-        MesajGoster(ayarlar.SiparisLimitMesaj, MesajDikkat);
+    if (const std::optional<QString> red = m_siparisVerme.onDenetim(genelToplam)) {
+        MesajGoster(*red, MesajDikkat);
         return;
     }
-    if (user.KargoLimitAktif && genelToplam < ayarlar.KargoLimitTutar) {
+    bool nakliye = false;
+    if (m_siparisVerme.kargoUcretli(genelToplam)) {
         nakliye = true;
         if (!SorguGoster(ayarlar.KargoLimitMesaj))
             return;
     }
     // Without a shipping place there is no branch or warehouse to send the order to.
     if (rdoSevkiyatYeri->itemIndex() < 0) {
-        MesajGoster(QStringLiteral("Sipariş Kaydedilemedi"), MesajDikkat);
+        MesajGoster(siparismesaji::Kaydedilemedi, MesajDikkat);
         return;
     }
     if (ayarlar.IsCokluSube &&
@@ -106,88 +88,73 @@ void TSepetSayfasi::actHemenSiparisExecute()
                      QStringLiteral(" geçilecek eminmisiniz?")))
         return;
     // Approval ticks are written the moment they are ticked: nothing waits to be posted here.
-    if (kancalar.vadeKontrol)
-        kancalar.vadeKontrol();
-    if (ayarlar.FaturaKilit && user.Durumu == QLatin1String("B")) {
-        MesajGoster(ayarlar.FaturaMesaj, MesajDikkat);
-        return;
-    }
-    if (ayarlar.TumKilit && user.Durumu == QLatin1String("C")) {
-        MesajGoster(ayarlar.TumMesaj, MesajDikkat);
-        return;
-    }
-    if (genelToplam == 0) {
-        MesajGoster(QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."), MesajDikkat);
+    m_context.hizmetler().gerekli<MusteriSecimHizmeti>().vadeKontrol();
+    if (const std::optional<QString> red = m_siparisVerme.sonDenetim(genelToplam)) {
+        MesajGoster(*red, MesajDikkat);
         return;
     }
 
-    double odenecek = 0;
-    if (OdemeKontrol(user.CariKodu, odenecek, nakliye)) {
-        // The POS page is shown first with its one-shot mark, so that its own show registers no request.
-        if (m_pos)
-            m_pos->setPosEtiketi(1);
-        if (kancalar.sayfaGoster)
-            kancalar.sayfaGoster(QStringLiteral("tabSanalPOS"));
-        else if (m_pos)
-            m_pos->btnSanalPosClick();
-        OdemeIstegi istek;
-        istek.cariKod = user.CariKodu;
-        istek.plasiyermi = user.Plasiyermi;
-        istek.plasiyerKodu = user.PlasiyerKodu;
-        istek.terminalNo = user.TerninalNo;
-        istek.tumu = tumu();
-        istek.siparisNot = edtNot->text();
-        istek.gonderenId = user.plasiyer() ? user.PlasiyerKodu : user.CariKodu;
-        istek.nakliye = nakliye;
-        istek.subeKodu = subeKodu();
-        istek.depoKodu = QString::number(depoKodu());
-        istek.tutar = odenecek;
-        const int odemeNo = OdemeIstekKaydet(m_dbSirket, istek);
-        if (odemeNo != 0) {
-            MesajGoster(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."), MesajOlumlu);
-            if (m_pos)
-                m_pos->odemeSayfasiniAc(odemeNo);
-            else
-                tarayici::sistemdeAc(QUrl(odemeSayfasiAdresi(ayarlar.SanalPosUrl, odemeNo)));
-        }
+    if (const std::optional<double> odenecek = m_siparisVerme.odemeTutari(genelToplam, nakliye)) {
+        odemeyeYonlendir(*odenecek, nakliye);
         return;
     }
 
     if (!m_acik || GridSepet->rowCount() == 0)
         return;
-    QString sevkTipi;
-    QString bakiyeTakibi;
-    if (!SiparisBilgiAl(sevkTipi, bakiyeTakibi))
+    SiparisKaydi kayit;
+    if (!SiparisBilgiAl(kayit.sevkTipi, kayit.bakiyeTakibi))
         return;
-    try {
-        siparisKaydet(sevkTipi, bakiyeTakibi, nakliye);
-    } catch (const std::exception &) {
-        MesajGoster(QStringLiteral("Sipariş Kaydedilemedi"), MesajDikkat);
+    kayit.tumu = tumu();
+    kayit.siparisNot = edtNot->text();
+    kayit.nakliye = nakliye;
+    kayit.subeKodu = subeKodu();
+    kayit.depoKodu = depoKodu();
+    switch (m_siparisVerme.siparisKaydet(kayit)) {
+    case TSiparisVerme::Sonuc::BaglantiYok:
+        // The frame told the user and ends the program.
         return;
+    case TSiparisVerme::Sonuc::Kaydedilemedi:
+        MesajGoster(siparismesaji::Kaydedilemedi, MesajDikkat);
+        actSepetOpenExecute();
+        return;
+    case TSiparisVerme::Sonuc::Kaydedildi:
+        break;
     }
     // The order is saved from here on: a failing reload must not tell the user otherwise (he
     // would send it again), so its error goes to the general error display.
-    MesajGoster(QStringLiteral("Sipariş Başarıyla Kaydedildi"), MesajOlumlu);
+    MesajGoster(siparismesaji::Kaydedildi, MesajOlumlu);
     edtNot->clear();
     actSepetOpenExecute();
 }
 
-void TSepetSayfasi::siparisKaydet(const QString &sevkTipi, const QString &bakiyeTakibi, bool nakliye)
+void TSepetSayfasi::odemeyeYonlendir(double tutar, bool nakliye)
 {
     const TProgramUser &user = m_context.user();
-    db::Query qrySiparisKayit(m_dbSirket, SqlSiparisKaydetDepo);
-    qrySiparisKayit.bindText(QStringLiteral("CARIKOD"), user.CariKodu);
-    qrySiparisKayit.bindText(QStringLiteral("PLASIYERMI"), user.Plasiyermi);
-    qrySiparisKayit.bindText(QStringLiteral("PLASIYERKODU"), user.PlasiyerKodu);
-    qrySiparisKayit.bindInt(QStringLiteral("TERMINALNO"), user.TerninalNo);
-    qrySiparisKayit.bindBool(QStringLiteral("TUMU"), tumu());
-    qrySiparisKayit.bindText(QStringLiteral("SIPARISNOT"), edtNot->text());
-    // SEVKTIPI carries the balance tracking, SEVKFIRMA the shipping type.
-    qrySiparisKayit.bindText(QStringLiteral("SEVKTIPI"), bakiyeTakibi);
-    qrySiparisKayit.bindText(QStringLiteral("SEVKFIRMA"), sevkTipi);
-    qrySiparisKayit.bindText(QStringLiteral("GONDERENID"), user.plasiyer() ? user.PlasiyerKodu : user.CariKodu);
-    qrySiparisKayit.bindBool(QStringLiteral("NAKLIYE"), nakliye);
-    qrySiparisKayit.bindText(QStringLiteral("SUBEKODU"), subeKodu());
-    qrySiparisKayit.bindInt(QStringLiteral("DEPOKODU"), depoKodu());
-    qrySiparisKayit.exec();
+    // The POS page is shown first with its one-shot mark, so that its own show registers no request.
+    if (m_pos)
+        m_pos->setPosEtiketi(1);
+    if (AnaPencere *ana = m_context.anaPencere())
+        ana->sayfayiGoster(sayfa::SanalPos);
+    else if (m_pos)
+        m_pos->btnSanalPosClick();
+    OdemeIstegi istek;
+    istek.cariKod = user.CariKodu;
+    istek.plasiyermi = user.Plasiyermi;
+    istek.plasiyerKodu = user.PlasiyerKodu;
+    istek.terminalNo = user.TerninalNo;
+    istek.tumu = tumu();
+    istek.siparisNot = edtNot->text();
+    istek.gonderenId = user.islemYapan();
+    istek.nakliye = nakliye;
+    istek.subeKodu = subeKodu();
+    istek.depoKodu = QString::number(depoKodu());
+    istek.tutar = tutar;
+    const int odemeNo = OdemeIstekKaydet(m_dbSirket, istek);
+    if (odemeNo == 0)
+        return;
+    MesajGoster(siparismesaji::PosaYonlendirme, MesajOlumlu);
+    if (m_pos)
+        m_pos->odemeSayfasiniAc(odemeNo);
+    else
+        tarayici::sistemdeAc(QUrl(odemeSayfasiAdresi(m_context.properties().SanalPosUrl, odemeNo)));
 }

@@ -5,13 +5,12 @@
 #include "basket/siparisbilgi.h"
 #include "basket/siparisekle.h"
 #include "basket/stokbilgi.h"
-#include "companydb/demologins.h"
 
 using namespace db::contract;
 
 namespace {
 
-const QString Bayi = QString::fromLatin1(companydb::demo::Bayi); // has an open basket with approved lines
+const QString Bayi = ornek("bayi"); // has an open basket with approved lines
 
 db::Param real(const QString &name, double value)
 {

@@ -1,6 +1,8 @@
 #include "catalogue/aramasayfasi.h"
 
-#include "app/core/anapencere.h"
+#include "app/cerceve/anapencere.h"
+#include "app/cerceve/hizmet/musteri.h"
+#include "app/cerceve/hizmet/sepet.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
@@ -15,6 +17,7 @@
 #include "catalogue/tedarikci.h"
 #include "db/connection.h"
 #include "platform/format.h"
+#include "platform/sinir.h"
 #include "widgets/excelexport.h"
 #include "widgets/grid.h"
 #include "widgets/gridcardview.h"
@@ -44,7 +47,6 @@
 
 namespace {
 
-const QString SayfaAdi = QStringLiteral("tabArama");
 const QString KriterYokMesaji = QStringLiteral("En az bir kriter seçmelisiniz...");
 const QString AramaYetkisiYok = QStringLiteral("Arama yapma yetkiniz bulunmamaktadır");
 const QString ParaBicimi = QStringLiteral(",0.00;-,0.00");
@@ -105,7 +107,7 @@ QWidget *lejantKalemi(const char *ad, const QIcon &simge, const QString &metin, 
 TAramaSayfasi::TAramaSayfasi(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_yordam(arama::ListeYordami)
 {
-    setObjectName(SayfaAdi);
+    setObjectName(sayfa::Arama.metin);
     auto *yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(2, 2, 2, 2);
     yerlesim->setSpacing(2);
@@ -118,9 +120,24 @@ TAramaSayfasi::TAramaSayfasi(AppContext &context, QWidget *parent)
 
 TAramaSayfasi::~TAramaSayfasi() = default;
 
-void TAramaSayfasi::setPencereler(KatalogPencereleri *pencereler)
+UrunPencereleriHizmeti *TAramaSayfasi::urunPencereleri() const
 {
-    m_pencereler = pencereler ? pencereler : &m_varsayilanPencereler;
+    return m_context.hizmetler().bul<UrunPencereleriHizmeti>();
+}
+
+bool TAramaSayfasi::sutunGorunur(const QString &sutun) const
+{
+    return !m_grdArama->hasColumn(sutun) || m_grdArama->isColumnVisible(sutun);
+}
+
+QString TAramaSayfasi::sutunBasligi(const QString &sutun) const
+{
+    return m_grdArama->hasColumn(sutun) ? m_grdArama->columnCaption(sutun) : QString();
+}
+
+void TAramaSayfasi::kolonDuzeniIzle(QObject *baglam, std::function<void(const KolonDuzeni &)> izleyici)
+{
+    sinir::baglan(this, &TAramaSayfasi::kolonDuzeniDegisti, baglam, std::move(izleyici));
 }
 
 db::Connection &TAramaSayfasi::dbSirket() const
@@ -143,7 +160,7 @@ QWidget *TAramaSayfasi::kriterPaneliniKur()
     m_edtHizliArama->setObjectName(QStringLiteral("edtHizliArama"));
     m_edtHizliArama->setMinimumWidth(220);
     // Input is forced to upper case, with the Turkish pairs (i/İ, ı/I).
-    connect(m_edtHizliArama, &QLineEdit::textEdited, this, [this](const QString &metin) {
+    sinir::baglan(m_edtHizliArama, &QLineEdit::textEdited, this, [this](const QString &metin) {
         const QString buyuk = QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(metin);
         if (buyuk == metin)
             return;
@@ -197,25 +214,25 @@ QWidget *TAramaSayfasi::kriterPaneliniKur()
 
     m_actBul = new QAction(u("Bul"), this);
     m_actBul->setObjectName(QStringLiteral("actBul"));
-    connect(m_actBul, &QAction::triggered, this, &TAramaSayfasi::actBulExecute);
+    sinir::baglan(m_actBul, &QAction::triggered, this, &TAramaSayfasi::actBulExecute);
     m_btnBul = new QPushButton(u("Bul"), m_pnlSearchNew);
     m_btnBul->setObjectName(QStringLiteral("btnBul"));
     m_btnBul->setDefault(true);
-    connect(m_btnBul, &QPushButton::clicked, m_actBul, &QAction::trigger);
+    sinir::baglan(m_btnBul, &QPushButton::clicked, m_actBul, &QAction::trigger);
     m_btnTemizle = new QPushButton(u("Temizle"), m_pnlSearchNew);
     m_btnTemizle->setObjectName(QStringLiteral("btnTemizle"));
     m_btnTemizle->setToolTip(QStringLiteral("F3"));
-    connect(m_btnTemizle, &QPushButton::clicked, this, &TAramaSayfasi::actTemizleExecute);
+    sinir::baglan(m_btnTemizle, &QPushButton::clicked, this, &TAramaSayfasi::actTemizleExecute);
     m_btnOnceki = new QPushButton(QStringLiteral("<"), m_pnlSearchNew);
     m_btnOnceki->setObjectName(QStringLiteral("btnOnceki"));
     m_btnOnceki->setToolTip(u("Önceki Aramalar"));
     m_btnOnceki->setMaximumWidth(32);
-    connect(m_btnOnceki, &QPushButton::clicked, this, &TAramaSayfasi::btnOncekiClick);
+    sinir::baglan(m_btnOnceki, &QPushButton::clicked, this, &TAramaSayfasi::btnOncekiClick);
     m_btnGorunum = new QPushButton(u("Katalog Görünüm"), m_pnlSearchNew);
     m_btnGorunum->setObjectName(QStringLiteral("btnGorunum"));
     m_btnGorunum->setToolTip(u("Görünüm"));
     m_btnGorunum->hide();
-    connect(m_btnGorunum, &QPushButton::clicked, this, &TAramaSayfasi::btnGorunumClick);
+    sinir::baglan(m_btnGorunum, &QPushButton::clicked, this, &TAramaSayfasi::btnGorunumClick);
 
     izgara->addWidget(etiket("lblHizliArama", "Hızlı Arama", m_pnlSearchNew), 0, 0);
     izgara->addWidget(m_edtHizliArama, 0, 1, 1, 3);
@@ -244,8 +261,8 @@ QWidget *TAramaSayfasi::kriterPaneliniKur()
     izgara->addLayout(dugmeler, 1, 8, 1, 4);
     izgara->setColumnStretch(12, 1);
 
-    connect(m_cmbAna, &QComboBox::currentIndexChanged, this, &TAramaSayfasi::cmbAnaPropertiesChange);
-    connect(m_cmbAracMarka, &QComboBox::currentIndexChanged, this, &TAramaSayfasi::cmbAracMarkaPropertiesChange);
+    sinir::baglan(m_cmbAna, &QComboBox::currentIndexChanged, this, &TAramaSayfasi::cmbAnaPropertiesChange);
+    sinir::baglan(m_cmbAracMarka, &QComboBox::currentIndexChanged, this, &TAramaSayfasi::cmbAracMarkaPropertiesChange);
 
     // btnBul is the default button of the criteria: Enter in any of them searches.
     for (QWidget *kriter :
@@ -429,9 +446,9 @@ void TAramaSayfasi::gridiKur()
         });
     }
 
-    connect(&g, &Grid::cellDoubleClicked, this, &TAramaSayfasi::hucreCiftTiklandi);
-    connect(&g, &Grid::enterPressed, this, &TAramaSayfasi::satirEnter);
-    connect(&g, &Grid::currentRecordChanged, this, [this] {
+    sinir::baglan(&g, &Grid::cellDoubleClicked, this, &TAramaSayfasi::hucreCiftTiklandi);
+    sinir::baglan(&g, &Grid::enterPressed, this, &TAramaSayfasi::satirEnter);
+    sinir::baglan(&g, &Grid::currentRecordChanged, this, [this] {
         if (m_kaydirmaBagli)
             qryListeAfterScroll();
     });
@@ -450,13 +467,14 @@ void TAramaSayfasi::menuyuKur()
             eylem->setShortcut(kisayol);
             eylem->setShortcutContext(Qt::WidgetShortcut);
         }
-        connect(eylem, &QAction::triggered, this, isleyici);
+        sinir::baglan(eylem, &QAction::triggered, this, isleyici);
         m_pmArama->addAction(eylem);
         return eylem;
     };
-    ekle("akipListesineEkle1", u("Takip Listesine Ekle"), {}, [this] {
+    QAction *takip = ekle("akipListesineEkle1", u("Takip Listesine Ekle"), {}, [this] {
         if (m_grdArama->currentRecord() >= 0)
-            m_pencereler->takipListesineEkle(satirStokKodu(m_grdArama->currentRecord()));
+            m_context.hizmetler().gerekli<TakipListesiHizmeti>().takipListesineEkle(
+                satirStokKodu(m_grdArama->currentRecord()));
     });
     ekle("AlanAyarlar1", u("Alan Ayarları"), {}, &TAramaSayfasi::AlanAyarlar1Click);
     // Ctrl+R is the main window's own key for the picture; shown here, active there.
@@ -469,11 +487,11 @@ void TAramaSayfasi::menuyuKur()
     QAction *cariHareket =
         ekle("mnItemArama_StokHareket", u("Cari Bazda Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] {
             if (m_grdArama->currentRecord() >= 0)
-                m_pencereler->cariStokHareket(satirStokKodu(m_grdArama->currentRecord()));
+                urunPencereleri()->cariStokHareket(satirStokKodu(m_grdArama->currentRecord()));
         });
     QAction *stokHareket = ekle("mmStokHareket", u("Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
         if (m_grdArama->currentRecord() >= 0)
-            m_pencereler->stokHareket(satirStokKodu(m_grdArama->currentRecord()));
+            urunPencereleri()->stokHareket(satirStokKodu(m_grdArama->currentRecord()));
     });
     stokHareket->setVisible(false);
     QAction *kopyala = ekle("mmStokKoduKopyala", u("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -481,11 +499,12 @@ void TAramaSayfasi::menuyuKur()
     QAction *bakiye = ekle("mmSiparisBakiye", u("Stok Bazında Sipariş Bakiyelerini Göster"), {}, [this] {
         const int kayit = m_grdArama->currentRecord();
         if (m_qryListe && !m_qryListe->isEmpty() && kayit >= 0)
-            m_pencereler->stokSiparisBakiyeleri(m_qryListe->text(kayit, QStringLiteral("STOK_KODU")));
+            m_context.hizmetler().gerekli<SiparisBakiyeHizmeti>().stokSiparisBakiyeleri(
+                m_qryListe->text(kayit, QStringLiteral("STOK_KODU")));
     });
     bakiye->setVisible(false);
     QAction *bakiyeCari = ekle("mmSiparisBakiyeCari", u("Cari Bazında Sipariş Bakiyelerini Göster"), {},
-                               [this] { m_pencereler->cariSiparisBakiyeleri(); });
+                               [this] { m_context.hizmetler().gerekli<SiparisBakiyeHizmeti>().cariSiparisBakiyeleri(); });
     bakiyeCari->setVisible(false);
 
     // The menu's keys work while the grid has the focus.
@@ -495,15 +514,29 @@ void TAramaSayfasi::menuyuKur()
     for (QAbstractItemView *gorunum :
          {static_cast<QAbstractItemView *>(tablo), static_cast<QAbstractItemView *>(m_grdArama->cardView())}) {
         gorunum->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(gorunum, &QWidget::customContextMenuRequested, this,
-                [this, gorunum](const QPoint &yer) { m_pmArama->popup(gorunum->viewport()->mapToGlobal(yer)); });
+        sinir::baglan(gorunum, &QWidget::customContextMenuRequested, this, [this, gorunum](const QPoint &yer) {
+            urunEylemleriniAyarla();
+            m_pmArama->popup(gorunum->viewport()->mapToGlobal(yer));
+        });
     }
+    Q_UNUSED(takip);
+}
+
+void TAramaSayfasi::urunEylemleriniAyarla()
+{
+    // A window that no module of this build offers is not offered either.
+    const Hizmetler &hizmetler = m_context.hizmetler();
+    const bool pencereler = hizmetler.var<UrunPencereleriHizmeti>();
+    for (const char *ad : {"mmResimGoster", "mmStokHareket", "mnItemArama_StokHareket"})
+        m_pmArama->findChild<QAction *>(QString::fromLatin1(ad))->setEnabled(pencereler);
+    m_pmArama->findChild<QAction *>(QStringLiteral("akipListesineEkle1"))
+        ->setEnabled(hizmetler.var<TakipListesiHizmeti>());
 }
 
 bool TAramaSayfasi::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_lblTedarikci && event->type() == QEvent::MouseButtonRelease) {
-        lblTedarikciClick();
+        sinir::calistir(this, [this] { lblTedarikciClick(); });
         return true;
     }
     if (watched == m_edtHizliArama && event->type() == QEvent::MouseButtonDblClick) {
@@ -599,7 +632,7 @@ QString TAramaSayfasi::aramaKisiti() const
 void TAramaSayfasi::actBulExecute()
 {
     const TProgramUser &user = m_context.user();
-    if (user.Plasiyermi == QLatin1String("H") && !user.Aramayapsin) {
+    if (user.bayi() && !user.Aramayapsin) {
         MesajGoster(AramaYetkisiYok, MesajDikkat);
         return;
     }
@@ -612,8 +645,8 @@ void TAramaSayfasi::actBulExecute()
     m_gecmis.imleciSifirla();
 
     AnaPencere *ana = m_context.anaPencere();
-    if (ana && ana->gosterilenSayfa() != SayfaAdi) {
-        ana->sayfaGoster(SayfaAdi);
+    if (ana && !ana->gosteriliyor(sayfa::Arama)) {
+        ana->sayfayiGoster(sayfa::Arama);
         m_edtHizliArama->setFocus();
     }
     m_pgcAna->setCurrentWidget(m_tabStokListesi);
@@ -625,7 +658,7 @@ void TAramaSayfasi::actBulExecute()
     }
     qryListeAc(kriter);
 
-    if (!ana || ana->gosterilenSayfa() == SayfaAdi) {
+    if (!ana || ana->gosteriliyor(sayfa::Arama)) {
         if (m_qryListe->isEmpty()) {
             QString mesaj;
             if (!m_cmbMarka->currentText().isEmpty())
@@ -796,7 +829,7 @@ void TAramaSayfasi::actTemizleExecute()
     m_qryListe.reset();
     m_grdArama->clear();
     if (AnaPencere *ana = m_context.anaPencere())
-        ana->sayfaGoster(SayfaAdi);
+        ana->sayfayiGoster(sayfa::Arama);
     m_edtHizliArama->setFocus();
     m_gecmis.imleciSifirla();
 }
@@ -804,7 +837,7 @@ void TAramaSayfasi::actTemizleExecute()
 void TAramaSayfasi::ackHizliAramaExecute()
 {
     if (AnaPencere *ana = m_context.anaPencere())
-        ana->sayfaGoster(SayfaAdi);
+        ana->sayfayiGoster(sayfa::Arama);
     m_edtHizliArama->setFocus();
 }
 
@@ -920,17 +953,20 @@ void TAramaSayfasi::actTedarikciLoadExecute()
 
 void TAramaSayfasi::lblTedarikciClick()
 {
-    {
-        const auto sonra = qScopeGuard([this] {
-            // Also after an error ended the window: a chosen (or already given) supplier searches.
-            if (!m_cmbMarka->currentText().isEmpty())
-                actBulExecute();
-        });
+    try {
         TfrmTedarikci pencere(dbSirket(), m_context.anaPencere() ? m_context.anaPencere()->pencere() : window());
-        connect(&pencere, &TfrmTedarikci::tedarikciSecildi, this,
-                [this](const QString &marka) { m_cmbMarka->setCurrentText(marka); });
+        sinir::baglan(&pencere, &TfrmTedarikci::tedarikciSecildi, this,
+                      [this](const QString &marka) { m_cmbMarka->setCurrentText(marka); });
         runModal(pencere);
+    } catch (const std::exception &) {
+        // Also after an error ended the window a chosen (or already given) supplier searches; an
+        // error of that search goes to the error service on its own, the window's error after it.
+        if (!m_cmbMarka->currentText().isEmpty())
+            sinir::calistir(this, [this] { actBulExecute(); });
+        throw;
     }
+    if (!m_cmbMarka->currentText().isEmpty())
+        actBulExecute();
 }
 
 // --- The column layout ---
@@ -983,7 +1019,7 @@ void TAramaSayfasi::kolonDuzeniUygula(const KolonDuzeni &duzen)
 void TAramaSayfasi::AlanAyarlar1Click()
 {
     TfrmKolonAyar pencere(m_context, dbSirket(), window());
-    connect(&pencere, &TfrmKolonAyar::kaydedildi, this, &TAramaSayfasi::GetGridValues);
+    sinir::baglan(&pencere, &TfrmKolonAyar::kaydedildi, this, &TAramaSayfasi::GetGridValues);
     runModal(pencere);
 }
 
@@ -1102,9 +1138,11 @@ void TAramaSayfasi::hucreCiftTiklandi(int kayit, const QString &kolon)
         return;
     const db::RowSet &rs = *m_qryListe;
     if (kolon == QLatin1String("grdAramaViewResim")) {
-        if (rs.text(kayit, QStringLiteral("IMG")) == QLatin1String("1"))
-            m_pencereler->resimGoster(satirStokKodu(kayit), rs.text(kayit, QStringLiteral("stok_adi")), m_qryListe,
-                                      kayit);
+        if (rs.text(kayit, QStringLiteral("IMG")) == QLatin1String("1")) {
+            if (UrunPencereleriHizmeti *pencereler = urunPencereleri())
+                pencereler->resimGoster(satirStokKodu(kayit), rs.text(kayit, QStringLiteral("stok_adi")), m_qryListe,
+                                        kayit);
+        }
         return;
     }
     if (kolon == QLatin1String("grdAramaViewmuadil")) {
@@ -1112,20 +1150,19 @@ void TAramaSayfasi::hucreCiftTiklandi(int kayit, const QString &kolon)
         return;
     }
     if (kolon == QLatin1String("grdAramaViewtamamlayici")) {
-        if (rs.integer(kayit, QStringLiteral("tamamlayici")) == 1)
-            m_pencereler->tamamlayicilariGoster(satirStokKodu(kayit));
+        UrunPencereleriHizmeti *pencereler = urunPencereleri();
+        if (pencereler && rs.integer(kayit, QStringLiteral("tamamlayici")) == 1)
+            pencereler->tamamlayicilariGoster(satirStokKodu(kayit));
         return;
     }
-    if (AnaPencere *ana = m_context.anaPencere())
-        ana->SiparisEkleAc(satirStokKodu(kayit), QStringLiteral("liste"));
+    m_context.hizmetler().gerekli<SepetHizmeti>().SiparisEkleAc(satirStokKodu(kayit), QStringLiteral("liste"));
 }
 
 void TAramaSayfasi::satirEnter(int kayit)
 {
     if (!m_qryListe || m_qryListe->isEmpty() || kayit < 0)
         return;
-    if (AnaPencere *ana = m_context.anaPencere())
-        ana->SiparisEkleAc(satirStokKodu(kayit), QStringLiteral("liste"));
+    m_context.hizmetler().gerekli<SepetHizmeti>().SiparisEkleAc(satirStokKodu(kayit), QStringLiteral("liste"));
 }
 
 void TAramaSayfasi::muadilAc(int kayit)
@@ -1135,7 +1172,8 @@ void TAramaSayfasi::muadilAc(int kayit)
         return;
     const QString muadilKod = rs.text(kayit, QStringLiteral("muadil_kod"));
     if (m_context.properties().MuadilUygulama) {
-        m_pencereler->muadilleriGoster(rs.integer(kayit, QStringLiteral("muadil_kod")), muadilKolonlari());
+        if (UrunPencereleriHizmeti *pencereler = urunPencereleri())
+            pencereler->muadilleriGoster(rs.integer(kayit, QStringLiteral("muadil_kod")), muadilKolonGorunumu(*this));
         return;
     }
     actTemizleExecute();
@@ -1151,31 +1189,14 @@ void TAramaSayfasi::mmMuadilleriniGosterClick()
         muadilAc(kayit);
 }
 
-MuadilKolonGorunumu TAramaSayfasi::muadilKolonlari() const
-{
-    const Grid &g = *m_grdArama;
-    auto v = [&g](const char *ad) { return g.isColumnVisible(QString::fromLatin1(ad)); };
-    MuadilKolonGorunumu m;
-    m.stokDurumu = v("grdAramaViewStokDurumu");
-    m.stokDurumu1 = v("grdAramaViewStokDurumu1");
-    m.stokDurumu2 = v("grdAramaViewStokDurumu2");
-    m.fabrikaStok = v("grdAramaViewFabrikaStok");
-    m.bakiye = v("grdAramaViewBakiye");
-    m.bakiye1 = v("grdAramaViewBakiye1");
-    m.bakiye2 = v("grdAramaViewBakiye2");
-    m.bakiyeBasligi = g.columnCaption(QStringLiteral("grdAramaViewBakiye"));
-    m.bakiye1Basligi = g.columnCaption(QStringLiteral("grdAramaViewBakiye1"));
-    m.bakiye2Basligi = g.columnCaption(QStringLiteral("grdAramaViewBakiye2"));
-    return m;
-}
-
 void TAramaSayfasi::ackResimExecute()
 {
     const int kayit = m_grdArama->currentRecord();
     if (!m_qryListe || m_qryListe->isEmpty() || kayit < 0)
         return;
-    m_pencereler->resimGoster(satirStokKodu(kayit), m_qryListe->text(kayit, QStringLiteral("stok_adi")), m_qryListe,
-                              kayit);
+    if (UrunPencereleriHizmeti *pencereler = urunPencereleri())
+        pencereler->resimGoster(satirStokKodu(kayit), m_qryListe->text(kayit, QStringLiteral("stok_adi")), m_qryListe,
+                                kayit);
 }
 
 void TAramaSayfasi::mmStokKoduKopyalaClick()
@@ -1239,7 +1260,7 @@ void TAramaSayfasi::ipuclariniKur()
 QString TAramaSayfasi::stokDurumuIpucu(int kayit) const
 {
     const TProgramUser &user = m_context.user();
-    if (user.Plasiyermi == QLatin1String("H")) {
+    if (user.bayi()) {
         const QString kod = m_grdArama->rowSet().text(kayit, QStringLiteral("stok_durum"));
         if (kod == QLatin1String("3ARA"))
             return findChild<QLabel *>(QStringLiteral("lblStokDurumInfoArayiniz"))->text();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/core/altsistemler.h"
-#include "app/core/calismasayfasi.h"
+#include "app/cerceve/calismasayfasi.h"
+#include "app/cerceve/hizmet/katalog.h"
 #include "catalogue/aramagecmisi.h"
-#include "catalogue/katalogpencereleri.h"
 #include "catalogue/kolonduzeni.h"
 
 #include <QWidget>
@@ -42,7 +41,8 @@ struct AramaKriterleri
 // searches. The column layout of the user (kl_ keys) decides which columns are shown.
 //
 // The page reaches the main window only through AnaPencere (context.anaPencere(), may be absent in
-// tests) and the windows of later parts through KatalogPencereleri.
+// tests) and the other subsystems through their services (the basket's add-to-basket dialog, the
+// product windows, the watch list, the order balances).
 class TAramaSayfasi : public QWidget, public CalismaSayfasi, public KatalogHizmeti
 {
     Q_OBJECT
@@ -50,15 +50,11 @@ public:
     explicit TAramaSayfasi(AppContext &context, QWidget *parent = nullptr);
     ~TAramaSayfasi() override;
 
-    // The windows the page opens for a row; not owned. Null restores the do-nothing defaults.
-    void setPencereler(KatalogPencereleri *pencereler);
-
     Grid *grdArama() const { return m_grdArama; }
     // The result of the last search (qryListe); null while it is closed.
     std::shared_ptr<const db::RowSet> qryListe() const { return m_qryListe; }
     const QString &aramaYordami() const { return m_yordam; }
     const AramaGecmisi &aramaGecmisi() const { return m_gecmis; }
-    const KolonDuzeni &kolonDuzeni() const { return m_kolonDuzeni; }
     // The fourteen parameters the controls make now.
     AramaKriterleri kriterler() const;
     // KISIT1 of the search log, from the controls as they show now.
@@ -76,6 +72,10 @@ public:
     bool kriterDolu() const override { return vrtkontrol(); }
     void aramayiTekrarla() override;
     void temizle() override { actTemizleExecute(); }
+    bool sutunGorunur(const QString &sutun) const override;
+    QString sutunBasligi(const QString &sutun) const override;
+    const KolonDuzeni &kolonDuzeni() const override { return m_kolonDuzeni; }
+    void kolonDuzeniIzle(QObject *baglam, std::function<void(const KolonDuzeni &)> izleyici) override;
 
     // True when at least one criterion is given.
     bool vrtkontrol() const;
@@ -137,11 +137,12 @@ private:
     QString satirStokKodu(int kayit) const;
     QString stokDurumuIpucu(int kayit) const;
     QString listeFiyatiIpucu(int kayit) const;
-    MuadilKolonGorunumu muadilKolonlari() const;
+    void urunEylemleriniAyarla();
+
+    // The product windows of the row (pictures, equivalents, ...), when a module offers them.
+    UrunPencereleriHizmeti *urunPencereleri() const;
 
     AppContext &m_context;
-    KatalogPencereleri m_varsayilanPencereler;
-    KatalogPencereleri *m_pencereler = &m_varsayilanPencereler;
 
     // criteria
     QWidget *m_pnlSearchNew = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "widgets/excelexport.h"
 #include "widgets/grid.h"
+#include "platform/sinir.h"
 
 #include <QAction>
 #include <QEvent>
@@ -48,7 +49,7 @@ TBaseRehberForm::TBaseRehberForm(db::Connection &dbSirket, QWidget *parent) : QD
     m_btnBul->setObjectName(QStringLiteral("btnBul"));
     m_btnBul->setGeometry(6, kEtiketUst, 173, 30);
     m_btnBul->setDefault(true);
-    connect(m_btnBul, &QPushButton::clicked, this, &TBaseRehberForm::btnBulClick);
+    sinir::baglan(m_btnBul, &QPushButton::clicked, this, &TBaseRehberForm::btnBulClick);
 
     auto *sag = new QVBoxLayout;
     ana->addLayout(sag, 1);
@@ -59,16 +60,16 @@ TBaseRehberForm::TBaseRehberForm(db::Connection &dbSirket, QWidget *parent) : QD
     m_grid->tableView()->installEventFilter(this);
     m_grid->tableView()->setContextMenuPolicy(Qt::CustomContextMenu);
     sag->addWidget(m_grid, 1);
-    connect(m_grid, &Grid::cellDoubleClicked, this, [this](int, const QString &) { btnEvetClick(); });
+    sinir::baglan(m_grid, &Grid::cellDoubleClicked, this, [this](int, const QString &) { btnEvetClick(); });
     // grdRehberTableViewKeyPress: Enter in the grid picks.
-    connect(m_grid, &Grid::enterPressed, this, [this](int) { btnEvetClick(); });
+    sinir::baglan(m_grid, &Grid::enterPressed, this, [this](int) { btnEvetClick(); });
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("pmRehber"));
     QAction *excel = m_menu->addAction(QStringLiteral("Excel'e Aktar"));
     excel->setObjectName(QStringLiteral("mmRehper"));
-    connect(excel, &QAction::triggered, this, &TBaseRehberForm::mmRehperClick);
-    connect(m_grid->tableView(), &QWidget::customContextMenuRequested, this,
+    sinir::baglan(excel, &QAction::triggered, this, &TBaseRehberForm::mmRehperClick);
+    sinir::baglan(m_grid->tableView(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { m_menu->popup(m_grid->tableView()->viewport()->mapToGlobal(pos)); });
 
     auto *dugmeler = new QHBoxLayout;
@@ -82,8 +83,8 @@ TBaseRehberForm::TBaseRehberForm(db::Connection &dbSirket, QWidget *parent) : QD
     dugmeler->addWidget(m_btnEvet);
     dugmeler->addWidget(m_btnHayir);
     sag->addLayout(dugmeler);
-    connect(m_btnEvet, &QPushButton::clicked, this, &TBaseRehberForm::btnEvetClick);
-    connect(m_btnHayir, &QPushButton::clicked, this, &TBaseRehberForm::btnHayirClick);
+    sinir::baglan(m_btnEvet, &QPushButton::clicked, this, &TBaseRehberForm::btnEvetClick);
+    sinir::baglan(m_btnHayir, &QPushButton::clicked, this, &TBaseRehberForm::btnHayirClick);
 }
 
 TBaseRehberForm::~TBaseRehberForm() = default;

@@ -6,6 +6,7 @@
 #include "catalogue/aramasorgulari.h"
 #include "db/connection.h"
 #include "platform/format.h"
+#include "platform/sinir.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -139,8 +140,8 @@ TfrmKolonAyar::TfrmKolonAyar(AppContext &context, db::Connection &baglanti, QWid
     dugmeler->addWidget(kaydet);
     dugmeler->addWidget(iptal);
     yerlesim->addLayout(dugmeler);
-    connect(kaydet, &QPushButton::clicked, this, &TfrmKolonAyar::btnSepeteEkleClick);
-    connect(iptal, &QPushButton::clicked, this, &TfrmKolonAyar::btnIptalClick);
+    sinir::baglan(kaydet, &QPushButton::clicked, this, &TfrmKolonAyar::btnSepeteEkleClick);
+    sinir::baglan(iptal, &QPushButton::clicked, this, &TfrmKolonAyar::btnIptalClick);
 }
 
 void TfrmKolonAyar::showEvent(QShowEvent *event)
@@ -149,7 +150,7 @@ void TfrmKolonAyar::showEvent(QShowEvent *event)
     if (m_gosterildi)
         return;
     m_gosterildi = true;
-    FormShow();
+    sinir::calistir(this, [this] { FormShow(); });
 }
 
 void TfrmKolonAyar::FormShow()

@@ -1,6 +1,6 @@
 #include "catalogue/rehber.h"
 
-#include "app/core/anapencere.h"
+#include "app/cerceve/anapencere.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/utilities.h"

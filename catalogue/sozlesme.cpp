@@ -2,7 +2,6 @@
 
 #include "catalogue/aramasozlesmesi.h"
 #include "catalogue/rehber.h"
-#include "companydb/demologins.h"
 
 using namespace db::contract;
 
@@ -42,7 +41,7 @@ Entries CatalogueSozlesmesi()
         liste << rehberKaydi(ad + QStringLiteral(" (filters)"), tur, filtreler, {});
         liste << rehberKaydi(ad, tur, {}, {});
     }
-    const QString temsilci = QString::fromLatin1(companydb::demo::Temsilci);
+    const QString temsilci = ornek("temsilci");
     liste << rehberKaydi(QStringLiteral("ackCariSecim rbCari PlasiyerCariKisit"), rbCari, {},
                          {RehberKisit::sql(QStringLiteral("AND PLASIYER_KODU='") + temsilci + QLatin1Char('\''))});
     liste << rehberKaydi(QStringLiteral("ackCariSecim rbMusteri AyniCari"), rbMusteri, {},

@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "widgets/grid.h"
 #include "widgets/gridcardview.h"
+#include "platform/sinir.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -30,8 +31,8 @@ TfrmTedarikci::TfrmTedarikci(db::Connection &baglanti, QWidget *parent) : QDialo
     alt->addWidget(iptal);
     yerlesim->addLayout(alt);
 
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grid->cardView(), &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+    sinir::baglan(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    sinir::baglan(m_grid->cardView(), &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         const int kayit = m_grid->model()->recordOfRow(index.row());
         Q_EMIT tedarikciSecildi(m_grid->rowSet().text(kayit, QStringLiteral("MARKA")));
         accept();
@@ -45,7 +46,7 @@ void TfrmTedarikci::showEvent(QShowEvent *event)
     if (m_gosterildi)
         return;
     m_gosterildi = true;
-    FormShow();
+    sinir::calistir(this, [this] { FormShow(); });
 }
 
 void TfrmTedarikci::FormShow()
@@ -82,7 +83,7 @@ bool TfrmTedarikci::eventFilter(QObject *watched, QEvent *event)
 {
     // A key released over the cards is the window's key.
     if (watched == m_grid->cardView() && event->type() == QEvent::KeyRelease) {
-        keyReleaseEvent(static_cast<QKeyEvent *>(event));
+        sinir::calistir(this, [this, event] { keyReleaseEvent(static_cast<QKeyEvent *>(event)); });
         return true;
     }
     return QDialog::eventFilter(watched, event);

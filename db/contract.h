@@ -43,4 +43,13 @@ inline Param boolean(const QString &name, bool value)
     return {name, Type::Boolean, Direction::Input, value};
 }
 
+// A sample value that stands for a record of the reference database's demo company by its role:
+// "bayi" (an ordinary dealer with basket lines), "temsilci" (his representative), "parolaOzeti" (the
+// digest of the demo password), ... The contract test puts the demo value in its place, so that the
+// product's libraries name roles and never the demo logins themselves.
+inline QString ornek(const char *rol)
+{
+    return QStringLiteral("{ornek:") + QLatin1String(rol) + QLatin1Char('}');
+}
+
 } // namespace db::contract

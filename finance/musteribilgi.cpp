@@ -1,6 +1,7 @@
 #include "finance/musteribilgi.h"
 
 #include "app/core/user.h"
+#include "platform/sinir.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -37,7 +38,7 @@ TfrmMusteriBilgi::TfrmMusteriBilgi(const TProgramUser &user, QWidget *parent) : 
     dugmeler->addWidget(btnTamam);
     ana->addLayout(dugmeler);
     // "Tamam" is the cancel button: it only closes.
-    connect(btnTamam, &QPushButton::clicked, this, &QDialog::reject);
+    sinir::baglan(btnTamam, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString TfrmMusteriBilgi::ilIlce(const TProgramUser &user)

@@ -1,6 +1,7 @@
 #include "finance/musterisecimi.h"
 
-#include "app/core/anapencere.h"
+#include "app/cerceve/anapencere.h"
+#include "app/cerceve/hizmet/katalog.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/musteriyukle.h"
@@ -55,8 +56,7 @@ QString TMusteriSecimi::rehber(bool zorunlu)
 
 void TMusteriSecimi::ackCariSecimExecute()
 {
-    if (AnaPencere *ana = m_context.anaPencere())
-        ana->altsistemler().katalog->temizle();
+    m_context.hizmetler().gerekli<KatalogHizmeti>().temizle();
     if (!m_context.dataModul().BaglantiKontrol())
         return;
 
@@ -67,10 +67,10 @@ void TMusteriSecimi::ackCariSecimExecute()
         if (CariHareketTemizle)
             CariHareketTemizle();
         // The state of the customer now worked for: the previous one when the lookup was cancelled.
-        const QString &durum = m_context.user().Durumu;
-        if (durum == QLatin1String("B"))
+        const TProgramUser &user = m_context.user();
+        if (user.faturaKilitli())
             MesajGoster(FaturaKilitliMesaji, MesajDikkat);
-        else if (durum == QLatin1String("C"))
+        else if (user.tumKilitli())
             MesajGoster(TumKilitliMesaji, MesajDikkat);
         VadeKontrol();
     } else if (m_context.properties().CokluCari) {
@@ -106,6 +106,5 @@ std::optional<QString> TMusteriSecimi::giristeMusteriSec()
     const QString kod = rehber(true);
     if (kod.isEmpty())
         return std::nullopt;
-    MusteriYukle(m_context, kod, 1);
     return kod;
 }

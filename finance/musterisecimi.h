@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/altsistemler.h"
+#include "app/cerceve/hizmet/musteri.h"
 
 #include <QString>
 #include <functional>
@@ -14,21 +14,15 @@ class Connection;
 
 // Choosing the customer worked for.
 //
-// The main window hands its command ackCariSecim (Ctrl+F1, Ctrl+1, toolbar button btnCariRehber)
-// to ackCariSecimExecute, its command actMusteriBilgileri (Ctrl+X) to MusteriBilgileriGoster, and
-// installs the object as its MusteriSecimHizmeti, through which the start-up sequence asks
-// for the representative's mandatory choice (giristeMusteriSec) and the overdue-debt warning
-// (vadeKontrol). The shell does this in app/shell/altsistemler.cpp:
-//
-//   auto secim = std::make_unique<TMusteriSecimi>(context);
-//   QObject::connect(frame.eylem("ackCariSecim"), &QAction::triggered, [s = secim.get()] { s->ackCariSecimExecute();
-//   }); frame.altsistemler().musteriSecimi.sahiplen(std::move(secim));
+// The finance module (finance/modul.cpp) hands the frame's command ackCariSecim (Ctrl+F1, Ctrl+1,
+// toolbar button btnCariRehber) to ackCariSecimExecute, its command actMusteriBilgileri (Ctrl+X) to
+// MusteriBilgileriGoster, and offers the object as the MusteriSecimHizmeti, through which the
+// start-up sequence asks for the representative's mandatory choice (giristeMusteriSec) and the
+// overdue-debt warning (vadeKontrol).
 
 // The overdue debt of a customer: S1 of the first row.
 inline const QString SqlVadeKontrolSistemi = QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE");
 
-inline const QString FaturaKilitliMesaji = QStringLiteral("Müşteri Fatura işlemlerine kilitli");
-inline const QString TumKilitliMesaji = QStringLiteral("Müşteri Tüm işlemlere Kilitli");
 
 // The overdue-debt query: true when the customer's overdue debt (ap_VadeKontrolSistemi with the
 // settings' Vade_GecmisGun) is greater than Vade_AltLimit; the amount is handed back then.
@@ -56,9 +50,9 @@ public:
     // The command actMusteriBilgileri: the customer information window.
     void MusteriBilgileriGoster();
 
-    // MusteriSecimHizmeti: the representative's mandatory choice at start-up. The chosen code after
-    // it was loaded (MusteriYukle), or nothing when he chose none (the frame then ends the program).
-    // A dealer is not asked: his own code comes back.
+    // MusteriSecimHizmeti: the representative's mandatory choice at start-up. The chosen code (the
+    // frame loads it), or nothing when he chose none (the frame then ends the program). A dealer is
+    // not asked: his own code comes back.
     std::optional<QString> giristeMusteriSec() override;
     void vadeKontrol() override { VadeKontrol(); }
 

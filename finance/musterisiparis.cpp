@@ -4,6 +4,7 @@
 #include "db/query.h"
 #include "platform/format.h"
 #include "widgets/grid.h"
+#include "platform/sinir.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -50,9 +51,9 @@ TfrmMusteriSiparis::TfrmMusteriSiparis(db::Connection &dbSirket, QWidget *parent
     menu->setObjectName(QStringLiteral("pmMusteriSiparis"));
     QAction *mmSec = menu->addAction(QStringLiteral("Kapat"));
     mmSec->setObjectName(QStringLiteral("mmSec"));
-    connect(mmSec, &QAction::triggered, this, &TfrmMusteriSiparis::mmSecClick);
+    sinir::baglan(mmSec, &QAction::triggered, this, &TfrmMusteriSiparis::mmSecClick);
     m_grid->tableView()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_grid->tableView(), &QWidget::customContextMenuRequested, this,
+    sinir::baglan(m_grid->tableView(), &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint &pos) { menu->popup(m_grid->tableView()->viewport()->mapToGlobal(pos)); });
 }
 
@@ -75,7 +76,7 @@ void TfrmMusteriSiparis::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_acildi) {
         m_acildi = true;
-        FormShow();
+        sinir::calistir(this, [this] { FormShow(); });
     }
 }
 
@@ -105,7 +106,7 @@ TfrmMusteriSiparisCari::TfrmMusteriSiparisCari(db::Connection &dbSirket, const T
     btnTamam->setObjectName(QStringLiteral("btnTamam"));
     dugmeler->addWidget(btnTamam);
     ana->addLayout(dugmeler);
-    connect(btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    sinir::baglan(btnTamam, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TfrmMusteriSiparisCari::FormShow()
@@ -123,6 +124,6 @@ void TfrmMusteriSiparisCari::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_acildi) {
         m_acildi = true;
-        FormShow();
+        sinir::calistir(this, [this] { FormShow(); });
     }
 }

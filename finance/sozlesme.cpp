@@ -1,6 +1,5 @@
 #include "finance/sozlesme.h"
 
-#include "companydb/demologins.h"
 #include "finance/musterisecimi.h"
 #include "finance/musterisiparis.h"
 
@@ -8,7 +7,7 @@ using namespace db::contract;
 
 Entries FinanceSozlesmesi()
 {
-    const QString gecikmeli = QString::fromLatin1(companydb::demo::GecikmeliBayi);
+    const QString gecikmeli = ornek("gecikmeliBayi");
     return {
         {QStringLiteral("VadesiGecmisBorcGetir"),
          SqlVadeKontrolSistemi,
@@ -27,7 +26,7 @@ Entries FinanceSozlesmesi()
         {QStringLiteral("TfrmMusteriSiparisCari.FormShow"),
          SqlMSiparisBak,
          CallForm::Statement,
-         {text(QStringLiteral("CARKODS"), QString::fromLatin1(companydb::demo::Bayi)),
+         {text(QStringLiteral("CARKODS"), ornek("bayi")),
           {QStringLiteral("ILKTARIH"), db::Type::Date, db::Direction::Input, MSiparisIlkTarih},
           {QStringLiteral("SONTARIH"), db::Type::Date, db::Direction::Input, MSiparisSonTarih}},
          {QStringLiteral("sthar_tarih"), QStringLiteral("stok_kodu"), QStringLiteral("stok_Adi"),

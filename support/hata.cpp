@@ -1,6 +1,6 @@
 #include "support/hata.h"
 
-#include "app/core/anapencere.h"
+#include "app/cerceve/anapencere.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "platform/version.h"

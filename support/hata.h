@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/altsistemler.h"
+#include "app/cerceve/hizmet/destek.h"
 #include "support/hatakaydi.h"
 
 #include <exception>
@@ -10,9 +10,9 @@ class QObject;
 
 // The application-wide error handler.
 //
-// The program's QApplication::notify override hands every exception that escapes an event handler
-// to the main window's UygulamaHatasi, which calls this function with the object whose event raised
-// it:
+// The handler boundary (platform/sinir.h) hands every error a handler raised to the main window's
+// UygulamaHatasi; a window that handles errors itself may call this function with the object whose
+// handler raised it:
 //
 //   void TfrmListeMain::UygulamaHatasi(QObject *kaynak, const std::exception &hata)
 //   {
@@ -29,9 +29,9 @@ void UygulamaHatasi(AppContext &context, QObject *gonderen, const std::exception
 // Steps after the connection check: the log line, then the error window (with a beep), modal.
 void HataGoster(AppContext &context, const HataKaydi &kayit);
 
-// The frame's support service (Altsistemler::destek): an error the frame already classified goes
-// to the log and the error window, masked.
-class THataHizmeti : public DestekHizmeti
+// The error service (HataHizmeti): an error the frame already classified goes to the log and the
+// error window, masked.
+class THataHizmeti : public HataHizmeti
 {
 public:
     explicit THataHizmeti(AppContext &context) : m_context(context) {}

@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "support/resim.h"
+#include "platform/sinir.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -43,8 +44,8 @@ TfrmHataAciklama::TfrmHataAciklama(db::Connection &dbSirket, qint64 siparisNo, c
     dugmeler->addWidget(btnTekrarDene);
     dugmeler->addWidget(btnIptal);
     ana->addLayout(dugmeler);
-    connect(btnTekrarDene, &QPushButton::clicked, this, &TfrmHataAciklama::btnTekrarDeneClick);
-    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+    sinir::baglan(btnTekrarDene, &QPushButton::clicked, this, &TfrmHataAciklama::btnTekrarDeneClick);
+    sinir::baglan(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmHataAciklama::btnTekrarDeneClick()

@@ -1,6 +1,6 @@
 #include "support/hataform.h"
 
-#include "app/core/anapencere.h"
+#include "app/cerceve/anapencere.h"
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
@@ -9,6 +9,7 @@
 #include "support/resim.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
+#include "platform/sinir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,10 +85,10 @@ TfrmHata::TfrmHata(AppContext &context, HataKaydi kayit, QWidget *parent)
     QPushButton *btnExit = dugme(QStringLiteral("Çıkış"), QStringLiteral("btnExit"));
     btnDEVAM->setDefault(true);
     ana->addLayout(dugmeler);
-    connect(btnPOSTA, &QPushButton::clicked, this, &TfrmHata::btnPOSTAClick);
-    connect(btnKAYDET, &QPushButton::clicked, this, &TfrmHata::btnKAYDETClick);
-    connect(btnDEVAM, &QPushButton::clicked, this, &TfrmHata::btnDEVAMClick);
-    connect(btnExit, &QPushButton::clicked, this, &TfrmHata::btnExitClick);
+    sinir::baglan(btnPOSTA, &QPushButton::clicked, this, &TfrmHata::btnPOSTAClick);
+    sinir::baglan(btnKAYDET, &QPushButton::clicked, this, &TfrmHata::btnKAYDETClick);
+    sinir::baglan(btnDEVAM, &QPushButton::clicked, this, &TfrmHata::btnDEVAMClick);
+    sinir::baglan(btnExit, &QPushButton::clicked, this, &TfrmHata::btnExitClick);
 }
 
 QLineEdit *TfrmHata::alanEkle(QGridLayout *izgara, int satir, const QString &etiket, const QString &ad)

@@ -1,6 +1,6 @@
 #include "support/hatakaydi.h"
 
-#include "app/core/anapencere.h"
+#include "app/cerceve/anapencere.h"
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"

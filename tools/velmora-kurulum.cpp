@@ -1,34 +1,7 @@
+#include "app/core/settings.h"
 #include "tools/kurulum/kurulum.h"
-#include "widgets/messages.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
-
-namespace {
-
-// The settings code reports an unreadable file through the message seam; here it goes to the
-// error stream instead of a window.
-class ConsolePresenter final : public MessagePresenter
-{
-public:
-    explicit ConsolePresenter(QTextStream &errors) : m_errors(errors) {}
-    void showMessage(const QString &text, int) override { m_errors << text << Qt::endl; }
-    bool ask(const QString &text) override
-    {
-        m_errors << text << Qt::endl;
-        return false;
-    }
-    void showSystemError(const QString &title, const QString &text) override
-    {
-        m_errors << title << QStringLiteral(": ") << text << Qt::endl;
-    }
-
-private:
-    QTextStream &m_errors;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -37,11 +10,12 @@ int main(int argc, char **argv)
     QTextStream input(stdin);
     QTextStream output(stdout);
     QTextStream errors(stderr);
-    ConsolePresenter presenter(errors);
-    setMessagePresenter(&presenter);
+    // The settings code reports an unreadable file through its notifier; here it goes to the error
+    // stream instead of a window.
+    setAyarUyarisi([&errors](const QString &baslik, const QString &metin) {
+        errors << baslik << QStringLiteral(": ") << metin << Qt::endl;
+    });
     // The tool is installed beside the client: its folder is the client's folder.
-    const int code = kurulumCalistir(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(),
-                                     input, output, errors);
-    setMessagePresenter(nullptr);
-    return code;
+    return kurulumCalistir(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), input,
+                           output, errors);
 }

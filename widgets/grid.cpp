@@ -3,6 +3,7 @@
 #include "widgets/gridcardview.h"
 #include "widgets/gridfooter.h"
 #include "widgets/gridformat.h"
+#include "platform/sinir.h"
 
 #include <QApplication>
 #include <QCache>
@@ -44,7 +45,7 @@ class GridDelegate : public QStyledItemDelegate
 public:
     GridDelegate(RowSetModel *model, QObject *parent) : QStyledItemDelegate(parent), m_model(model), m_pictures(100)
     {
-        QObject::connect(model, &QAbstractItemModel::modelReset, this, [this] { m_pictures.clear(); });
+        sinir::baglan(model, &QAbstractItemModel::modelReset, this, [this] { m_pictures.clear(); });
     }
 
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
@@ -149,9 +150,9 @@ bool GridTableView::viewportEvent(QEvent *event)
         if (index.isValid()) {
             try {
                 text = gridModel()->hint(index.row(), index.column());
-            } catch (...) {
+            } catch (const std::exception &hata) {
                 QToolTip::hideText();
-                reportGridCallbackError(std::current_exception());
+                sinir::bildir(this, hata);
                 return true;
             }
             Q_EMIT hintRequested(index.row(), index.column());
@@ -226,12 +227,12 @@ Grid::Grid(QWidget *parent) : QWidget(parent), m_model(new RowSetModel(this))
     layout->addWidget(m_stack, 1);
     layout->addWidget(m_footer);
 
-    connect(m_table, &GridTableView::enterPressed, this, [this] { Q_EMIT enterPressed(currentRecord()); });
-    connect(m_table, &GridTableView::copyRequested, this, &Grid::copyFocusedCell);
-    connect(m_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+    sinir::baglan(m_table, &GridTableView::enterPressed, this, [this] { Q_EMIT enterPressed(currentRecord()); });
+    sinir::baglan(m_table, &GridTableView::copyRequested, this, &Grid::copyFocusedCell);
+    sinir::baglan(m_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         Q_EMIT cellDoubleClicked(m_model->recordOfRow(index.row()), m_model->column(index.column()).name);
     });
-    connect(m_cards, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+    sinir::baglan(m_cards, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         const int picture = m_cards->pictureColumn();
         Q_EMIT cellDoubleClicked(m_model->recordOfRow(index.row()),
                                  picture >= 0 ? m_model->column(picture).name : QString());
@@ -240,8 +241,8 @@ Grid::Grid(QWidget *parent) : QWidget(parent), m_model(new RowSetModel(this))
         if (current.row() != previous.row())
             Q_EMIT currentRecordChanged(current.isValid() ? m_model->recordOfRow(current.row()) : -1);
     };
-    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, currentChanged);
-    connect(m_cards->selectionModel(), &QItemSelectionModel::currentChanged, this, currentChanged);
+    sinir::baglan(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, currentChanged);
+    sinir::baglan(m_cards->selectionModel(), &QItemSelectionModel::currentChanged, this, currentChanged);
 }
 
 Grid::~Grid() = default;

@@ -1,6 +1,7 @@
 #include "widgets/gridcardview.h"
 
 #include "widgets/rowsetmodel.h"
+#include "platform/sinir.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -97,8 +98,8 @@ GridCardView::GridCardView(RowSetModel *model, QWidget *parent) : QListView(pare
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_pictures.clear(); });
-    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { m_pictures.clear(); });
+    sinir::baglan(model, &QAbstractItemModel::modelReset, this, [this] { m_pictures.clear(); });
+    sinir::baglan(model, &QAbstractItemModel::layoutChanged, this, [this] { m_pictures.clear(); });
 }
 
 QSize GridCardView::cardSize() const

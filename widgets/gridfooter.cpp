@@ -2,6 +2,7 @@
 
 #include "widgets/grid.h"
 #include "widgets/gridformat.h"
+#include "platform/sinir.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -15,13 +16,13 @@ GridFooter::GridFooter(GridTableView *table, QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QHeaderView *header = table->horizontalHeader();
     auto repaint = [this] { update(); };
-    connect(header, &QHeaderView::sectionResized, this, repaint);
-    connect(header, &QHeaderView::sectionMoved, this, repaint);
-    connect(header, &QHeaderView::geometriesChanged, this, repaint);
-    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &GridFooter::invalidate);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &GridFooter::invalidate);
-    connect(m_model, &QAbstractItemModel::columnsInserted, this, &GridFooter::invalidate);
+    sinir::baglan(header, &QHeaderView::sectionResized, this, repaint);
+    sinir::baglan(header, &QHeaderView::sectionMoved, this, repaint);
+    sinir::baglan(header, &QHeaderView::geometriesChanged, this, repaint);
+    sinir::baglan(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
+    sinir::baglan(m_model, &QAbstractItemModel::modelReset, this, &GridFooter::invalidate);
+    sinir::baglan(m_model, &QAbstractItemModel::dataChanged, this, &GridFooter::invalidate);
+    sinir::baglan(m_model, &QAbstractItemModel::columnsInserted, this, &GridFooter::invalidate);
     hide();
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/messagewindows.h"
 
 #include "widgets/messages.h"
+#include "platform/sinir.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -119,7 +120,7 @@ TfrmUyari::TfrmUyari(const QString &text, int kind, QWidget *parent) : QDialog(p
     m_btnCopy->setFocusPolicy(Qt::NoFocus);
     m_btnCopy->setToolTip(QStringLiteral("Mesajı kopyala"));
     m_btnCopy->setIcon(QIcon(resim(QStringLiteral("kopyala"), 16, devicePixelRatioF())));
-    connect(m_btnCopy, &QToolButton::clicked, this, &TfrmUyari::btnCopyClick);
+    sinir::baglan(m_btnCopy, &QToolButton::clicked, this, &TfrmUyari::btnCopyClick);
 
     m_btnTamam = new QPushButton(QStringLiteral("Tamam"), this);
     m_btnTamam->setObjectName(QStringLiteral("btnTamam"));
@@ -127,7 +128,7 @@ TfrmUyari::TfrmUyari(const QString &text, int kind, QWidget *parent) : QDialog(p
     m_btnTamam->setDefault(true);
     m_btnTamam->setAutoDefault(true);
     m_btnTamam->setFocus();
-    connect(m_btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    sinir::baglan(m_btnTamam, &QPushButton::clicked, this, &QDialog::accept);
 
     ortalaEkranda(*this);
 }
@@ -166,14 +167,14 @@ TfrmSorgu::TfrmSorgu(const QString &text, QWidget *parent) : QDialog(parent)
     m_btnEvet->setGeometry(66, 174, 90, 30);
     m_btnEvet->setDefault(true);
     m_btnEvet->setAutoDefault(true);
-    connect(m_btnEvet, &QPushButton::clicked, this, &QDialog::accept);
+    sinir::baglan(m_btnEvet, &QPushButton::clicked, this, &QDialog::accept);
 
     // QDialog already answers Escape with reject(), so "Hayır" is the cancel button.
     m_btnHayir = new QPushButton(QStringLiteral("Hayır"), this);
     m_btnHayir->setObjectName(QStringLiteral("btnHayir"));
     m_btnHayir->setGeometry(170, 174, 90, 30);
     m_btnHayir->setAutoDefault(false);
-    connect(m_btnHayir, &QPushButton::clicked, this, &QDialog::reject);
+    sinir::baglan(m_btnHayir, &QPushButton::clicked, this, &QDialog::reject);
 
     m_btnEvet->setFocus();
     ortalaEkranda(*this);

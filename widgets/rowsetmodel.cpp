@@ -1,5 +1,6 @@
 #include "widgets/rowsetmodel.h"
 
+#include "platform/sinir.h"
 #include "widgets/gridformat.h"
 
 #include <QCollator>
@@ -7,12 +8,6 @@
 #include <algorithm>
 
 namespace {
-
-GridErrorHandler &errorHandler()
-{
-    static GridErrorHandler handler;
-    return handler;
-}
 
 std::shared_ptr<const db::RowSet> emptyRowSet()
 {
@@ -27,20 +22,6 @@ quint64 cellKey(int record, int column)
 
 } // namespace
 
-GridErrorHandler setGridErrorHandler(GridErrorHandler handler)
-{
-    GridErrorHandler previous = std::move(errorHandler());
-    errorHandler() = std::move(handler);
-    return previous;
-}
-
-void reportGridCallbackError(std::exception_ptr error)
-{
-    if (const GridErrorHandler &handler = errorHandler())
-        handler(error);
-    else
-        std::rethrow_exception(error);
-}
 
 RowSetModel::RowSetModel(QObject *parent) : QAbstractTableModel(parent), m_rows(emptyRowSet())
 {
@@ -196,7 +177,7 @@ QString RowSetModel::contentStyleName(int record, int column) const
         try {
             if (rule.test(m_rows->at(record, rule.fieldIndex)))
                 chosen = rule.style;
-        } catch (...) {
+        } catch (const std::exception &) {
             // A value that can not be judged leaves the cell's default look.
             return {};
         }
@@ -206,7 +187,7 @@ QString RowSetModel::contentStyleName(int record, int column) const
             const QString name = m_contentStyle(record, m_columns.at(column));
             if (!name.isEmpty())
                 chosen = name;
-        } catch (...) {
+        } catch (const std::exception &) {
             return {};
         }
     }
@@ -242,7 +223,7 @@ std::optional<GridCellColours> RowSetModel::customColours(int record, int column
         return std::nullopt;
     try {
         return c.colours(record);
-    } catch (...) {
+    } catch (const std::exception &) {
         // Drawing must not fail over a value it can not read: the default look stays.
         return std::nullopt;
     }
@@ -380,8 +361,8 @@ bool RowSetModel::setData(const QModelIndex &index, const QVariant &value, int r
     const int checked = value.toInt() == Qt::Checked ? 1 : 0;
     try {
         m_columns.at(index.column()).write(record, checked);
-    } catch (...) {
-        reportGridCallbackError(std::current_exception());
+    } catch (const std::exception &hata) {
+        sinir::bildir(this, hata);
         return false;
     }
     // The writer may already have brought a new row set; then the cell is gone from this one.

@@ -9,13 +9,8 @@
 #include <memory>
 #include <vector>
 
-// An exception thrown by a hint or write callback is handed to the grid error handler. Without
-// one installed it is thrown on out of the event handler that asked, so the application's
-// QApplication::notify override sees it like any other error of an event handler. A handler
-// installed here gets it instead (for example to call the error window directly).
-using GridErrorHandler = std::function<void(std::exception_ptr)>;
-GridErrorHandler setGridErrorHandler(GridErrorHandler handler); // returns the previous one
-void reportGridCallbackError(std::exception_ptr error);
+// An error raised by a hint or write callback stops where the view asked for it and goes on to the
+// handler boundary (platform/sinir.h), like the error of any other handler.
 
 // The grid's model: a row set read in place (shared, never copied) seen through a list of column
 // definitions. Texts are formatted only when a view asks for them; styles and colours come from

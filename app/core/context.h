@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/core/hizmetler.h"
 #include "app/core/yetkiler.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -16,15 +18,15 @@ class TProperties;
 class TStokBilgi;
 
 // The process-wide objects of one run, owned in one place and handed to the windows, so that a
-// test can build a fresh context of its own.
-class AppContext
+// test can build a fresh context of its own. It shows no window: what the user must be told goes
+// out as a signal (the frame answers it) or as an error.
+class AppContext : public QObject
 {
+    Q_OBJECT
 public:
     // programDir is the folder that holds "Ayarlar.ini" (the program's own folder in a real run).
     explicit AppContext(QString programDir);
     ~AppContext();
-    AppContext(const AppContext &) = delete;
-    AppContext &operator=(const AppContext &) = delete;
 
     const QString &programDir() const { return m_programDir; }
 
@@ -42,6 +44,10 @@ public:
 
     // The data module with the connections dbSirket and dbNetsis.
     TDataListeModul &dataModul() { return *m_dataModul; }
+
+    // The services the subsystems offer each other (hizmetler.h), registered by their modules.
+    Hizmetler &hizmetler() { return m_hizmetler; }
+    const Hizmetler &hizmetler() const { return m_hizmetler; }
 
     // The main window frame, once it exists (null in tests that run without it).
     AnaPencere *anaPencere() const { return m_anaPencere; }
@@ -62,6 +68,14 @@ public:
     // logging in. Empty: no update step.
     std::function<bool()> GirisGuncellemeKontrol;
 
+Q_SIGNALS:
+    // The current customer was (re)loaded (MusteriYukle): the frame refreshes its name bar, status
+    // bar and work area.
+    void musteriYuklendi();
+    // The company connection was lost and could not be made again (BaglantiKontrol): the frame
+    // tells the user and ends the program.
+    void baglantiKoptu();
+
 private:
     QString m_programDir;
     std::unique_ptr<TProperties> m_properties;
@@ -70,4 +84,6 @@ private:
     std::unique_ptr<TStokBilgi> m_stokBilgi;
     std::unique_ptr<TDataListeModul> m_dataModul;
     AnaPencere *m_anaPencere = nullptr;
+    // Last, so that the services go before the objects they use.
+    Hizmetler m_hizmetler;
 };

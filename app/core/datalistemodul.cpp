@@ -1,6 +1,5 @@
 #include "app/core/datalistemodul.h"
 
-#include "app/core/anapencere.h"
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
@@ -10,7 +9,6 @@
 #include "platform/crypto.h"
 #include "platform/machineid.h"
 #include "platform/version.h"
-#include "widgets/messages.h"
 
 #include <QCoreApplication>
 #include <stdexcept>
@@ -365,15 +363,13 @@ bool TDataListeModul::BaglantiKontrol()
         m_sirket->open();
         return true;
     } catch (const db::Error &) {
-        MesajGoster(BaglantiKoptuMesaji, MesajDikkat);
         m_context.OturumAcik = false;
-        if (AnaPencere *frame = m_context.anaPencere())
-            frame->programiKapat();
+        Q_EMIT m_context.baglantiKoptu();
         return false;
     }
 }
 
-bool TDataListeModul::NetsisBaglan()
+void TDataListeModul::NetsisBaglan()
 {
     const TProperties &p = m_context.properties();
     BaglantiBilgisi bilgi;
@@ -386,10 +382,8 @@ bool TDataListeModul::NetsisBaglan()
             m_netsis->close();
         m_netsis->kur(NetsisBaglantiMetni(bilgi), p.databaseEngine(), p.odbcDriver());
         m_netsis->open();
-        return true;
     } catch (const db::Error &hata) {
-        MesajGoster(QStringLiteral("Netsis Server'e bağlanamadı !...") + hata.message(), MesajDikkat);
-        return false;
+        throw db::Error(db::Error::Kind::General, NetsisBaglanamadiMesaji + hata.message());
     }
 }
 

@@ -92,12 +92,15 @@ inline const QString SqlCariYetkiGetir = QStringLiteral("EXEC ap_CariYetkiGetir 
 const QStringList &LoginBayiSutunlari();
 const QStringList &LoginPlasiyerSutunlari();
 
+// The start of the error text of an ERP connection that could not be made.
+inline const QString NetsisBaglanamadiMesaji = QStringLiteral("Netsis Server'e bağlanamadı !...");
+
 // The message of a lost company connection that could not be made again.
 inline const QString BaglantiKoptuMesaji = QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz");
 
 // The data module: the company connection dbSirket, through which every screen works, and the ERP
-// connection dbNetsis. Owned by the context; shows no window of its own (messages go through
-// MesajGoster).
+// connection dbNetsis. Owned by the context; shows no window and ends nothing itself: failures go
+// out as errors or as the context's signals.
 class TDataListeModul
 {
 public:
@@ -124,13 +127,15 @@ public:
     // answer into the logged-in user. Other errors are raised.
     int KullaniciGirisTest(const QString &kullaniciKodu, const QString &sifre, int kullaniciTuru, bool kontrol);
 
-    // Closes dbSirket and opens it again with the same text. When that fails: the loss message with
-    // the caution picture, OturumAcik cleared, the frame (if any) asked to end the program; false.
+    // Closes dbSirket and opens it again with the same text. When that fails: OturumAcik cleared and
+    // the context's baglantiKoptu() emitted (the frame shows the loss message and ends the
+    // program); false.
     bool BaglantiKontrol();
 
     // The ERP connection: closed first when open, then opened with the ERP text of the settings row.
-    // A failure shows "Netsis Server'e bağlanamadı !..." followed by the (masked) error text; false.
-    bool NetsisBaglan();
+    // A failure raises a db::Error (not of the connection kind: the company connection is fine)
+    // whose text is NetsisBaglanamadiMesaji followed by the (masked) error text.
+    void NetsisBaglan();
 
     // The dealer's rights row for a customer and terminal (ap_CariYetkiGetir). Sets SiparisGecebilme
     // and Aramayapsin of the logged-in user, keeps the rights in the context and returns them; none

@@ -1,6 +1,5 @@
 #include "app/core/musteriyukle.h"
 
-#include "app/core/anapencere.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/user.h"
@@ -20,8 +19,13 @@ const QStringList &MusteriYukleSutunlari()
 
 void MusteriYukle(AppContext &context, const QString &cariKodu, int terminalNo)
 {
+    MusteriYukle(context, context.dataModul().dbSirket(), cariKodu, terminalNo);
+}
+
+void MusteriYukle(AppContext &context, db::Connection &dbSirket, const QString &cariKodu, int terminalNo)
+{
     Q_UNUSED(terminalNo)
-    db::Query sorgu(context.dataModul().dbSirket(), SqlMusteriYukle);
+    db::Query sorgu(dbSirket, SqlMusteriYukle);
     sorgu.bindText(QStringLiteral("cari_kod"), cariKodu);
     const db::RowSet &satir = sorgu.open();
     for (const QString &sutun : MusteriYukleSutunlari())
@@ -41,6 +45,5 @@ void MusteriYukle(AppContext &context, const QString &cariKodu, int terminalNo)
     user.KargoLimitAktif = var && satir.boolean(0, QStringLiteral("IS_KARGOLIMIT"));
     user.KosulKodu = metin("KOSUL_KODU");
 
-    if (AnaPencere *frame = context.anaPencere())
-        frame->musteriYuklendi();
+    Q_EMIT context.musteriYuklendi();
 }

@@ -2,12 +2,12 @@
 
 #include "app/core/settingsini.h"
 #include "platform/crypto.h"
-#include "widgets/messages.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QStringDecoder>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -47,6 +47,20 @@ QString decodeUtf8Strict(const QByteArray &bytes)
     return text;
 }
 
+AyarUyarisi &uyariYeri()
+{
+    static AyarUyarisi uyari;
+    return uyari;
+}
+
+void ayarUyarisiVer(const QString &metin, const QString &baslik)
+{
+    if (const AyarUyarisi &uyari = uyariYeri())
+        uyari(baslik, metin);
+    else
+        std::fprintf(stderr, "%s: %s\n", qPrintable(baslik), qPrintable(metin));
+}
+
 QByteArray cipherKey(const QString &passPhrase)
 {
     return crypto::keyDigest(crypto::toWindows1254(passPhrase));
@@ -59,7 +73,7 @@ IniFile loadOrReport(const QString &path, IniFile::Status *status = nullptr)
     IniFile::Status s = IniFile::Status::Ok;
     IniFile file = IniFile::load(path, &s);
     if (s == IniFile::Status::Unreadable)
-        SistemHatasiGoster(kIniUnreadable, kErrorTitle);
+        ayarUyarisiVer(kIniUnreadable, kErrorTitle);
     if (status)
         *status = s;
     return file;
@@ -79,6 +93,12 @@ bool writeKeys(const QString &path, const QString &section, const QList<std::pai
 }
 
 } // namespace
+
+AyarUyarisi setAyarUyarisi(AyarUyarisi uyari)
+{
+    std::swap(uyariYeri(), uyari);
+    return uyari;
+}
 
 // ---------------------------------------------------------------------------------------------
 // ini helpers
@@ -119,7 +139,7 @@ bool IniOku(const QString &folder, const QString &fileName, const QString &secti
     IniFile::Status status = IniFile::Status::Ok;
     const IniFile file = IniFile::load(QDir(folder).filePath(fileName), &status);
     if (status == IniFile::Status::Unreadable) {
-        SistemHatasiGoster(kIniUnreadable, kErrorTitle);
+        ayarUyarisiVer(kIniUnreadable, kErrorTitle);
         return false;
     }
     value = file.value(section, key, defaultValue);

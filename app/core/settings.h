@@ -3,6 +3,7 @@
 #include "db/connection.h"
 
 #include <QColor>
+#include <functional>
 #include <QString>
 
 class IniFile;
@@ -71,6 +72,12 @@ bool toBool(const QString &text, bool defaultValue = false);
 } // namespace ini
 
 // Colours are kept as 24-bit values in blue-green-red order (the lowest byte is red).
+// What the settings store has to tell the user (a settings file it can not read) goes to the
+// notifier the program installs (the shell shows it as a system message); without one it is
+// written to the standard error stream. The store itself never shows a window.
+using AyarUyarisi = std::function<void(const QString &baslik, const QString &metin)>;
+AyarUyarisi setAyarUyarisi(AyarUyarisi uyari);
+
 QColor colorFromBgr(quint32 bgr);
 quint32 bgrFromColor(const QColor &color);
 

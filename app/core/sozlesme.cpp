@@ -3,24 +3,16 @@
 #include "app/core/datalistemodul.h"
 #include "app/core/musteriyukle.h"
 #include "app/core/settingsrow.h"
-#include "app/core/sifredegistir.h"
 #include "app/core/yetkiler.h"
-#include "companydb/demologins.h"
-#include "platform/crypto.h"
 
 using namespace db::contract;
 
 namespace {
 
-QString demo(const char *text)
+db::Params loginParametreleri(const char *rol, bool plasiyer)
 {
-    return QString::fromLatin1(text);
-}
-
-db::Params loginParametreleri(const char *kod, bool plasiyer)
-{
-    return {text(QStringLiteral("GIRISKODU"), demo(kod)),
-            text(QStringLiteral("PASS"), crypto::passwordDigest(demo(companydb::demo::Parola))),
+    return {text(QStringLiteral("GIRISKODU"), ornek(rol)),
+            text(QStringLiteral("PASS"), ornek("parolaOzeti")),
             integer(QStringLiteral("TERMINALNO"), 1),
             boolean(QStringLiteral("ISPLASIYER"), plasiyer),
             boolean(QStringLiteral("ISKONTROL"), true),
@@ -33,64 +25,32 @@ db::Params loginParametreleri(const char *kod, bool plasiyer)
 
 Entries AppCoreSozlesmesi()
 {
-    const QString yeniOzet = crypto::passwordDigest(QStringLiteral("yeni-şifre"));
-    Entries liste = {
+    return {
         {QStringLiteral("AyarlariYukle"), SqlAyarlarOku, CallForm::Statement, {}, AyarSatiriSutunlari(), {}},
         {QStringLiteral("KullaniciGirisTest (bayi)"),
          SqlLoginKontrol,
          CallForm::Statement,
-         loginParametreleri(companydb::demo::Bayi, false),
+         loginParametreleri("bayi", false),
          LoginBayiSutunlari(),
          {}},
         {QStringLiteral("KullaniciGirisTest (plasiyer)"),
          SqlLoginKontrol,
          CallForm::Statement,
-         loginParametreleri(companydb::demo::Temsilci, true),
+         loginParametreleri("temsilci", true),
          LoginPlasiyerSutunlari(),
          {}},
         {QStringLiteral("MusteriYukle"),
          SqlMusteriYukle,
          CallForm::Statement,
-         {text(QStringLiteral("cari_kod"), demo(companydb::demo::Bayi))},
+         {text(QStringLiteral("cari_kod"), ornek("bayi"))},
          MusteriYukleSutunlari(),
          {}},
         {QStringLiteral("YetkiYukle"),
          SqlCariYetkiGetir,
          CallForm::Statement,
-         {text(QStringLiteral("CARIKOD"), demo(companydb::demo::KisitliTerminalBayisi)),
+         {text(QStringLiteral("CARIKOD"), ornek("kisitliTerminalBayisi")),
           integer(QStringLiteral("TERMINALNO"), 2)},
          CariYetkiSutunlari(),
          {}},
-        {QStringLiteral("TfrmUserPasswordChange (plasiyer okur)"),
-         SqlPlasiyerSifreOku,
-         CallForm::Statement,
-         {text(QStringLiteral("kodu"), demo(companydb::demo::Temsilci))},
-         {QStringLiteral("sifre")},
-         {}},
-        {QStringLiteral("TfrmUserPasswordChange (plasiyer yazar)"),
-         SqlPlasiyerSifreYaz,
-         CallForm::Statement,
-         {text(QStringLiteral("sifre"), yeniOzet), text(QStringLiteral("kodu"), demo(companydb::demo::Temsilci))},
-         {},
-         {}},
     };
-    QStringList cariSifreleri;
-    for (int terminal = 1; terminal <= 12; ++terminal)
-        cariSifreleri << *CariSifreSutunu(terminal);
-    liste.append({QStringLiteral("TfrmUserPasswordChange (cari okur)"),
-                  SqlCariSifreOku,
-                  CallForm::Statement,
-                  {text(QStringLiteral("cari_kod"), demo(companydb::demo::Bayi))},
-                  cariSifreleri,
-                  {}});
-    for (int terminal = 1; terminal <= 12; ++terminal) {
-        liste.append(
-            {QStringLiteral("TfrmUserPasswordChange (cari yazar, terminal %1)").arg(terminal),
-             *SqlCariSifreYaz(terminal),
-             CallForm::Statement,
-             {text(QStringLiteral("sifre"), yeniOzet), text(QStringLiteral("cari_kod"), demo(companydb::demo::Bayi))},
-             {},
-             {}});
-    }
-    return liste;
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "db/value.h"
+
 #include <QString>
 #include <QStringList>
+
+namespace db {
+class Query;
+}
 
 // The logged-in user and the customer worked for. One per run, owned by the context; the login
 // fills the login fields once, MusteriYukle rewrites the customer fields on every change.
@@ -40,8 +46,27 @@ public:
     bool IsOzelFiyat = false;
     QString IadeYetki;
 
+    // A representative works for a chosen customer; a dealer for his own account.
     bool plasiyer() const { return Plasiyermi == QLatin1String("E"); }
+    bool bayi() const { return Plasiyermi == QLatin1String("H"); }
+    // A back-office user: a representative of user type 2 (approves orders, gets the alerts).
+    bool merkezKullanicisi() const { return KullaniciTipi == 2; }
+    // The customer's account locks: "B" closes invoicing, "C" closes everything.
+    bool faturaKilitli() const { return Durumu == QLatin1String("B"); }
+    bool tumKilitli() const { return Durumu == QLatin1String("C"); }
+    // Who acts, for the columns that record it: the representative's code when a representative
+    // acts, the customer's code when a dealer does.
+    QString islemYapan() const { return plasiyer() ? PlasiyerKodu : CariKodu; }
 };
+
+// The four parameters by which the basket's procedures know whose lines they work on: CARIKOD,
+// PLASIYERMI ("E"/"H"), PLASIYERKODU and TERMINALNO.
+db::Params kullaniciParametreleri(const TProgramUser &user);
+void kullaniciParametreleriniBagla(db::Query &query, const TProgramUser &user);
+
+// What a representative is told of the state of the customer he works for.
+inline const QString FaturaKilitliMesaji = QStringLiteral("Müşteri Fatura işlemlerine kilitli");
+inline const QString TumKilitliMesaji = QStringLiteral("Müşteri Tüm işlemlere Kilitli");
 
 // The product in hand on its way to the add-to-basket dialog. Nothing resets it between
 // products; each step overwrites only its own fields.

@@ -63,7 +63,7 @@ QList<NesneGorunurlugu> CariYetkileri::nesneler() const
 RolYetkileri RolYetkileriHesapla(const TProgramUser &user)
 {
     RolYetkileri r;
-    const bool merkez = user.KullaniciTipi == 2;
+    const bool merkez = user.merkezKullanicisi();
     r.excelAktar = merkez;
     r.ciroEdilenSutunu = merkez;
     r.satisDestek = merkez;

@@ -1,15 +1,20 @@
 // The main window's start-up sequence after its first show, the loading of the settings row, the
 // rights, and the periodic version check.
 
-#include "app/core/calismasayfasi.h"
+#include "app/cerceve/calismasayfasi.h"
+#include "app/cerceve/hizmet/destek.h"
+#include "app/cerceve/hizmet/duyuru.h"
+#include "app/cerceve/hizmet/musteri.h"
+#include "app/cerceve/hizmet/sepet.h"
+#include "app/cerceve/hizmet/siparis.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
-#include "app/core/girisekrani.h"
+#include "app/giris/girisekrani.h"
 #include "app/core/kaynak.h"
 #include "app/core/musteriyukle.h"
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
-#include "app/core/sifredegistir.h"
+#include "app/giris/sifredegistir.h"
 #include "app/core/user.h"
 #include "app/core/yetkiler.h"
 #include "app/shell/listemain.h"
@@ -24,8 +29,6 @@
 #include <QTimer>
 
 namespace {
-const QString FaturaKilitliMesaji = QStringLiteral("Müşteri Fatura işlemlerine kilitli");
-const QString TumKilitliMesaji = QStringLiteral("Müşteri Tüm işlemlere Kilitli");
 const QString GuncellemeBasarisizMesaji = QStringLiteral("Güncelleme başarısız..");
 const QString YeniVersiyonMesaji = QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak..");
 } // namespace
@@ -58,9 +61,14 @@ bool TfrmListeMain::GirisSonrasiBaslangic()
     TProperties &p = m_context.properties();
     TProgramUser &user = m_context.user();
     db::Connection &dbSirket = m_context.dataModul().dbSirket();
+    const Hizmetler &hizmetler = m_context.hizmetler();
+    // Announcements, orders, the POS area and the updater are not part of every build yet: their
+    // steps wait for their modules.
+    DuyuruHizmeti *duyuru = hizmetler.bul<DuyuruHizmeti>();
 
     // 3. The login notification.
-    m_altsistemler.duyuru->girisBildirimiGoster();
+    if (duyuru)
+        duyuru->girisBildirimiGoster();
 
     // 4. The settings row, applied to the window; the rights of the user's role.
     AyarlariYukle(dbSirket);
@@ -68,7 +76,7 @@ bool TfrmListeMain::GirisSonrasiBaslangic()
     // 5. The customer worked for.
     if (user.plasiyer()) {
         cariSecimiAc();
-        const std::optional<QString> secilen = m_altsistemler.musteriSecimi->giristeMusteriSec();
+        const std::optional<QString> secilen = hizmetler.gerekli<MusteriSecimHizmeti>().giristeMusteriSec();
         if (!secilen) {
             programiKapat();
             return false;
@@ -81,59 +89,63 @@ bool TfrmListeMain::GirisSonrasiBaslangic()
     // 6. Screen settings, the lists loaded once, the watch list.
     EkranAyarlariUygula(dbSirket);
     sayfalaraUygula([](CalismaSayfasi &sayfa) { sayfa.girisSonrasiYukle(); });
-    zamanlayici(QStringLiteral("tmrTakipListesi"))->start();
+    zamanlayici(zamanlayici::TakipListesi)->start();
 
     // 7. and 8.
     setWindowTitle(p.Company);
     FirmaEkranUyarla();
 
     // 9.
-    m_altsistemler.musteriSecimi->vadeKontrol();
-    m_altsistemler.musteriSecimi->sanalPosHazirla();
-    m_altsistemler.duyuru->webOnbellekTemizle();
+    hizmetler.gerekli<MusteriSecimHizmeti>().vadeKontrol();
+    if (SanalPosHizmeti *pos = hizmetler.bul<SanalPosHizmeti>())
+        pos->sanalPosHazirla();
+    if (duyuru)
+        duyuru->webOnbellekTemizle();
 
     // 10. Dealers get their rights row; the account locks are told.
     if (!user.plasiyer()) {
         if (const std::optional<CariYetkileri> yetkiler =
                 m_context.dataModul().YetkiYukle(user.CariKodu, user.TerninalNo))
             NesneGorunurlukleriUygula(yetkiler->nesneler());
-        if (p.FaturaKilit && user.Durumu == QLatin1String("B"))
+        if (p.FaturaKilit && user.faturaKilitli())
             MesajGoster(p.FaturaMesaj, MesajDikkat);
-    } else if (user.Durumu == QLatin1String("B")) {
+    } else if (user.faturaKilitli()) {
         MesajGoster(FaturaKilitliMesaji, MesajDikkat);
-    } else if (user.Durumu == QLatin1String("C")) {
+    } else if (user.tumKilitli()) {
         MesajGoster(TumKilitliMesaji, MesajDikkat);
     }
 
     // 11. The back office's alert sound.
-    if (user.KullaniciTipi == 2)
+    if (user.merkezKullanicisi())
         m_context.UyariSesi = GetResourceAsPointer(QStringLiteral("ses_wav"), QStringLiteral("wave"));
 
     // 12. Every client runs the version the settings row names.
     if (m_context.ayar().Versiyon != VersiyonBilgisi()) {
-        m_altsistemler.destek->guncellemeSihirbazi();
+        if (GuncellemeHizmeti *guncelleme = hizmetler.bul<GuncellemeHizmeti>())
+            guncelleme->guncellemeSihirbazi();
         MesajGoster(GuncellemeBasarisizMesaji, MesajDikkat);
         programiKapat();
         return false;
     }
 
     // 13. The order balances at start.
-    if (m_context.ayar().SiparisBakiyeGorunsun && m_altsistemler.siparis->acilistaBakiyeleriGetir())
-        sayfaGoster(QStringLiteral("tabSiparis"));
+    SiparisHizmeti *siparis = hizmetler.bul<SiparisHizmeti>();
+    if (m_context.ayar().SiparisBakiyeGorunsun && siparis && siparis->acilistaBakiyeleriGetir())
+        sayfayiGoster(sayfa::Siparis);
 
     // 14.
     sayfalaraUygula([](CalismaSayfasi &sayfa) { sayfa.baslangicBitti(); });
 
     // 15. and 16.
     ModalKancalariniKur();
-    for (const char *ad : {"tmrReklam", "tmrReklam2", "TimerVersiyonKontrol"})
-        zamanlayici(QLatin1String(ad))->start();
+    for (const ZamanlayiciAdi &ad : {zamanlayici::Reklam, zamanlayici::Reklam2, zamanlayici::VersiyonKontrol})
+        zamanlayici(ad)->start();
     return true;
 }
 
 void TfrmListeMain::cariSecimiAc()
 {
-    QAction *ackCariSecim = eylem(QStringLiteral("ackCariSecim"));
+    QAction *ackCariSecim = eylem(eylem::CariSecim);
     ackCariSecim->setEnabled(true);
     ackCariSecim->setVisible(true);
 }
@@ -143,7 +155,7 @@ void TfrmListeMain::AyarlariYukle(db::Connection &dbSirket)
     if (const std::optional<AnaPencereAyarlari> ayarlar =
             ::AyarlariYukle(dbSirket, m_context.properties(), m_context.ayar())) {
         AyarlariUygula(*ayarlar);
-        m_altsistemler.sepet->sevkiyatYerleriniYukle();
+        m_context.hizmetler().gerekli<SepetHizmeti>().sevkiyatYerleriniYukle();
     }
     RolYetkileriUygula(RolYetkileriHesapla(m_context.user()));
     TemsilciBilgisiGoster(dbSirket);
@@ -153,9 +165,9 @@ void TfrmListeMain::RolYetkileriUygula(const RolYetkileri &yetkiler)
 {
     NesneGorunurlukleriUygula(yetkiler.nesneler());
     if (yetkiler.siparisOnayUyarisi)
-        zamanlayici(QStringLiteral("tmrSiparisOnay"))->start();
+        zamanlayici(zamanlayici::SiparisOnay)->start();
     if (yetkiler.posUyarisi)
-        zamanlayici(QStringLiteral("TimerPos"))->start();
+        zamanlayici(zamanlayici::Pos)->start();
 }
 
 void TfrmListeMain::NesneGorunurlukleriUygula(const QList<NesneGorunurlugu> &nesneler)
@@ -194,14 +206,15 @@ void TfrmListeMain::NesneGorunurlugunuUygula(const QString &ad, bool gorunur)
 
 void TfrmListeMain::TimerVersiyonKontrolTimer()
 {
-    QTimer *timer = zamanlayici(QStringLiteral("TimerVersiyonKontrol"));
+    QTimer *timer = zamanlayici(zamanlayici::VersiyonKontrol);
     timer->stop();
     if (VeritabaniVersiyonu(m_context.dataModul().dbSirket()) == VersiyonBilgisi()) {
         timer->start();
         return;
     }
     MesajGoster(YeniVersiyonMesaji, MesajDikkat);
-    m_altsistemler.destek->guncellemeSihirbazi();
+    if (GuncellemeHizmeti *guncelleme = m_context.hizmetler().bul<GuncellemeHizmeti>())
+        guncelleme->guncellemeSihirbazi();
     // Through the ordinary question: a user who stays keeps working, without the check.
     close();
 }

@@ -1,7 +1,7 @@
 // The main window's looks and what the settings row, the screen settings and the company profile
 // change on it.
 
-#include "app/core/calismasayfasi.h"
+#include "app/cerceve/calismasayfasi.h"
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
@@ -80,14 +80,14 @@ void TfrmListeMain::AyarlariUygula(const AnaPencereAyarlari &ayarlar)
     m_pnlMusteriAdi->setVisible(ayarlar.MusteriIsim);
     m_ledHaber->setVisible(ayarlar.YuruyenYazi);
     if (ayarlar.YuruyenYazi)
-        zamanlayici(QStringLiteral("tmrYuruyenYazi"))->start();
+        zamanlayici(zamanlayici::YuruyenYazi)->start();
     const int bannerSure = m_context.ayar().BannerSure;
     m_pnlFooter->setVisible(ayarlar.AltBanner);
     if (ayarlar.AltBanner)
-        zamanlayiciBaslat(QStringLiteral("tmrFooter"), bannerSure);
+        zamanlayiciBaslat(zamanlayici::Footer, bannerSure);
     if (ayarlar.UstBanner) {
-        zamanlayiciBaslat(QStringLiteral("tmrBannerRight"), bannerSure);
-        zamanlayiciBaslat(QStringLiteral("tmrBannerLeft"), bannerSure);
+        zamanlayiciBaslat(zamanlayici::BannerRight, bannerSure);
+        zamanlayiciBaslat(zamanlayici::BannerLeft, bannerSure);
     }
     sayfalaraUygula([&](CalismaSayfasi &sayfa) { sayfa.ayarlarUygula(ayarlar); });
 }

@@ -1,10 +1,12 @@
 #include "app/shell/entry.h"
 
 #include "app/core/context.h"
-#include "app/shell/altsistemler.h"
+#include "app/core/settings.h"
 #include "app/shell/listemain.h"
+#include "app/shell/moduller.h"
 #include "app/shell/uygulama.h"
 #include "platform/format.h"
+#include "platform/sinir.h"
 #include "platform/singleinstance.h"
 #include "widgets/messages.h"
 
@@ -75,11 +77,18 @@ int run(QApplication &app, const StartOptions &options)
     }
 
     loadTurkishTranslations(app);
+    setAyarUyarisi([](const QString &baslik, const QString &metin) { SistemHatasiGoster(metin, baslik); });
 
     AppContext context(options.programDir);
     TfrmListeMain mainWindow(context);
-    altsistemleriKur(mainWindow, context);
-    QObject::connect(&instance, &SingleInstance::oneGelIstendi, &mainWindow, &TfrmListeMain::oneGel);
+    try {
+        programiKur(mainWindow, programModulleri());
+    } catch (const std::exception &hata) {
+        // The program is assembled wrongly (a missing service or module): it cannot run.
+        SistemHatasiGoster(QString::fromUtf8(hata.what()));
+        return 1;
+    }
+    sinir::baglan(&instance, &SingleInstance::oneGelIstendi, &mainWindow, &TfrmListeMain::oneGel);
     mainWindow.show();
     return QApplication::exec();
 }

@@ -1,15 +1,20 @@
 #include "app/shell/listemain.h"
 
-#include "app/core/calismasayfasi.h"
+#include "app/cerceve/calismasayfasi.h"
+#include "app/cerceve/hizmet/destek.h"
+#include "app/cerceve/hizmet/katalog.h"
+#include "app/cerceve/hizmet/musteri.h"
+#include "app/cerceve/hizmet/sepet.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
-#include "app/core/sifredegistir.h"
+#include "app/giris/sifredegistir.h"
 #include "app/core/user.h"
 #include "app/shell/faretekerlegi.h"
 #include "app/shell/gridkolonlari.h"
 #include "app/shell/uygulama.h"
 #include "app/shell/yerlesim.h"
+#include "platform/sinir.h"
 #include "widgets/backdrop.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
@@ -23,6 +28,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdio>
+#include <stdexcept>
 
 TfrmListeMain::TfrmListeMain(AppContext &context, QWidget *parent) : QMainWindow(parent), m_context(context)
 {
@@ -42,10 +49,13 @@ TfrmListeMain::TfrmListeMain(AppContext &context, QWidget *parent) : QMainWindow
     GorunumAyarla();
     GridKolonlariOlustur(*this);
 
-    if (shell::Uygulama *uygulama = shell::Uygulama::instance())
-        uygulama->setHataIsleyici(
-            [this](QObject *kaynak, const std::exception &hata) { UygulamaHatasi(kaynak, hata); });
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    // Every handler's error comes here through the handler boundary; what the context has to tell
+    // the user (a new customer, a lost connection) comes as its signals.
+    m_oncekiHataIsleyici =
+        sinir::kur([this](QObject *kaynak, const std::exception &hata) { UygulamaHatasi(kaynak, hata); });
+    sinir::baglan(&m_context, &AppContext::musteriYuklendi, this, &TfrmListeMain::musteriYuklendi);
+    sinir::baglan(&m_context, &AppContext::baglantiKoptu, this, &TfrmListeMain::BaglantiKoptu);
+    sinir::baglan(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             ActivePrg();
         else
@@ -54,10 +64,9 @@ TfrmListeMain::TfrmListeMain(AppContext &context, QWidget *parent) : QMainWindow
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)
         ActivePrg();
 
-    zamanlayiciBagla(QStringLiteral("TimerVersiyonKontrol"), [this] { TimerVersiyonKontrolTimer(); });
+    zamanlayiciIsle(zamanlayici::VersiyonKontrol, this, [this] { TimerVersiyonKontrolTimer(); });
     // The password window, not forced, from the toolbar.
-    connect(eylem(QStringLiteral("btnPasswordChange")), &QAction::triggered, this,
-            [this] { SifreDegistirAc(m_context, false, this); });
+    eylemIsle(eylem::PasswordChange, this, [this] { SifreDegistirAc(m_context, false, this); });
     m_fareTekerlegi = std::make_unique<shell::FareTekerlegi>();
     m_context.setAnaPencere(this);
     resize(1024, 700);
@@ -67,8 +76,9 @@ TfrmListeMain::~TfrmListeMain()
 {
     if (m_modalKancalari)
         setModalHooks({}, {});
-    if (shell::Uygulama *uygulama = shell::Uygulama::instance())
-        uygulama->setHataIsleyici({});
+    sinir::kur(std::move(m_oncekiHataIsleyici));
+    // The services the modules registered go with the program they were assembled for.
+    m_context.hizmetler().temizle();
     if (m_context.anaPencere() == this)
         m_context.setAnaPencere(nullptr);
 }
@@ -83,14 +93,14 @@ void TfrmListeMain::sayfalaraUygula(const std::function<void(CalismaSayfasi &)> 
     }
 }
 
-void TfrmListeMain::sayfaKoy(const QString &ad, QWidget *yeni)
+void TfrmListeMain::sayfaKoy(const SayfaAdi &ad, QWidget *yeni)
 {
-    const int index = SayfaAdlari().indexOf(ad);
+    const int index = SayfaAdlari().indexOf(ad.metin);
     if (index < 0 || !yeni)
         return;
     QWidget *eski = m_pgcWorkArea->widget(index);
     const bool gosteriliyor = m_pgcWorkArea->currentIndex() == index;
-    yeni->setObjectName(ad);
+    yeni->setObjectName(ad.metin);
     GridKolonlariOlustur(*yeni);
     PropertiesStore(m_context.properties().CompanyBr()).RestoreProperties(*yeni);
     m_pgcWorkArea->insertWidget(index, yeni);
@@ -100,15 +110,16 @@ void TfrmListeMain::sayfaKoy(const QString &ad, QWidget *yeni)
         m_pgcWorkArea->setCurrentIndex(index);
 }
 
-QWidget *TfrmListeMain::sayfa(const QString &ad) const
+QWidget *TfrmListeMain::sayfa(const SayfaAdi &ad) const
 {
-    const int index = SayfaAdlari().indexOf(ad);
+    const int index = SayfaAdlari().indexOf(ad.metin);
     return index < 0 ? nullptr : m_pgcWorkArea->widget(index);
 }
 
 void TfrmListeMain::sayfaGoster(const QString &sayfaAdi)
 {
-    QWidget *hedef = sayfa(sayfaAdi);
+    const int index = SayfaAdlari().indexOf(sayfaAdi);
+    QWidget *hedef = index < 0 ? nullptr : m_pgcWorkArea->widget(index);
     if (!hedef)
         return;
     m_pgcWorkArea->setCurrentWidget(hedef);
@@ -145,34 +156,43 @@ QString TfrmListeMain::gosterilenSayfa() const
 
 // --- Commands and timers ---
 
-QAction *TfrmListeMain::eylem(const QString &ad) const
+QAction *TfrmListeMain::eylem(const EylemAdi &ad) const
 {
-    if (QAction *dugmeninki = m_dugmeEylemleri.value(ad))
-        return dugmeninki;
-    return findChild<QAction *>(ad, Qt::FindDirectChildrenOnly);
+    return m_eylemler.value(ad.metin);
 }
 
-QTimer *TfrmListeMain::zamanlayici(const QString &ad) const
+QTimer *TfrmListeMain::zamanlayici(const ZamanlayiciAdi &ad) const
 {
-    return findChild<QTimer *>(ad, Qt::FindDirectChildrenOnly);
+    return findChild<QTimer *>(ad.metin, Qt::FindDirectChildrenOnly);
 }
 
-void TfrmListeMain::zamanlayiciBagla(const QString &ad, std::function<void()> isleyici)
+void TfrmListeMain::eylemIsle(const EylemAdi &ad, QObject *alici, std::function<void()> isleyici)
+{
+    QAction *hedef = eylem(ad);
+    if (!hedef)
+        throw std::logic_error("Ana pencerede böyle bir komut yok: " + ad.metin.toStdString());
+    m_islenenEylemler.insert(ad.metin);
+    sinir::baglan(hedef, &QAction::triggered, alici, std::move(isleyici));
+}
+
+void TfrmListeMain::zamanlayiciIsle(const ZamanlayiciAdi &ad, QObject *alici, std::function<void()> isleyici)
 {
     QTimer *timer = zamanlayici(ad);
     if (!timer)
-        return;
-    const bool ilk = !m_zamanlayiciIsleyicileri.contains(ad);
-    m_zamanlayiciIsleyicileri.insert(ad, std::move(isleyici));
+        throw std::logic_error("Ana pencerede böyle bir zamanlayıcı yok: " + ad.metin.toStdString());
+    // The handler runs inside the boundary whether the timer fires or the frame runs it at once.
+    std::function<void()> korunan = [alici, isleyici = std::move(isleyici)] { sinir::calistir(alici, isleyici); };
+    const bool ilk = !m_zamanlayiciIsleyicileri.contains(ad.metin);
+    m_zamanlayiciIsleyicileri.insert(ad.metin, korunan);
     if (ilk) {
-        connect(timer, &QTimer::timeout, this, [this, ad] {
+        connect(timer, &QTimer::timeout, alici, [this, ad = ad.metin] {
             if (const auto bagli = m_zamanlayiciIsleyicileri.value(ad))
                 bagli();
         });
     }
 }
 
-void TfrmListeMain::zamanlayiciBaslat(const QString &ad, int saniye)
+void TfrmListeMain::zamanlayiciBaslat(const ZamanlayiciAdi &ad, int saniye)
 {
     QTimer *timer = zamanlayici(ad);
     // A timer with no interval never fires; a zero period from the settings row leaves it off
@@ -181,7 +201,7 @@ void TfrmListeMain::zamanlayiciBaslat(const QString &ad, int saniye)
         return;
     timer->setInterval(saniye * 1000);
     timer->start();
-    if (const auto isleyici = m_zamanlayiciIsleyicileri.value(ad))
+    if (const auto isleyici = m_zamanlayiciIsleyicileri.value(ad.metin))
         isleyici();
 }
 
@@ -256,17 +276,25 @@ void TfrmListeMain::musteriYuklendi()
     setDurumPaneli(4, QStringLiteral("Tel: ") + user.CariTel);
 
     // The work area follows the new customer: the basket when it is showing, else the search.
-    if (gosterilenSayfa() == QLatin1String("tabSepet"))
-        m_altsistemler.sepet->sepetiYenile();
-    else if (m_altsistemler.katalog->kriterDolu())
-        m_altsistemler.katalog->aramayiTekrarla();
+    const Hizmetler &hizmetler = m_context.hizmetler();
+    if (gosteriliyor(sayfa::Sepet)) {
+        hizmetler.gerekli<SepetHizmeti>().sepetiYenile();
+        return;
+    }
+    KatalogHizmeti &katalog = hizmetler.gerekli<KatalogHizmeti>();
+    if (katalog.kriterDolu())
+        katalog.aramayiTekrarla();
     else
-        m_altsistemler.katalog->temizle();
+        katalog.temizle();
 }
 
-void TfrmListeMain::SiparisEkleAc(const QString &stokKodu, const QString &kaynak)
+void TfrmListeMain::gerekliHizmetleriDenetle() const
 {
-    m_altsistemler.katalog->SiparisEkleAc(stokKodu, kaynak);
+    const Hizmetler &hizmetler = m_context.hizmetler();
+    hizmetler.gerekli<KatalogHizmeti>();
+    hizmetler.gerekli<SepetHizmeti>();
+    hizmetler.gerekli<MusteriSecimHizmeti>();
+    hizmetler.gerekli<HataHizmeti>();
 }
 
 // --- Modal windows ---
@@ -301,10 +329,10 @@ bool TfrmListeMain::FormCloseQuery()
 {
     if (!m_context.OturumAcik)
         return true;
-    if (m_context.properties().IsSepetSorgu && m_altsistemler.sepet->BasketHasLines()) {
+    if (m_context.properties().IsSepetSorgu && m_context.hizmetler().gerekli<SepetHizmeti>().BasketHasLines()) {
         if (SorguGoster(QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.")))
             return true;
-        sayfaGoster(QStringLiteral("tabSepet"));
+        sayfayiGoster(sayfa::Sepet);
         return false;
     }
     return SorguGoster(QStringLiteral("Programdan çıkılacak eminmisiniz?."));
@@ -316,20 +344,28 @@ void TfrmListeMain::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!FormCloseQuery()) {
+    // An error on the way keeps the window open.
+    bool kapat = false;
+    sinir::calistir(this, [&] {
+        if (!FormCloseQuery())
+            return;
+        ProgramClose();
+        kapat = true;
+    });
+    if (kapat)
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    ProgramClose();
-    event->accept();
 }
 
 void TfrmListeMain::ProgramClose()
 {
     m_kapandi = true;
-    for (const char *ad : {"tmrTakipListesi", "tmrReklam", "tmrReklam2", "tmrSiparisOnay", "tmrYuruyenYazi",
-                           "tmrBannerLeft", "tmrBannerRight", "tmrFooter", "TimerPos"}) {
-        if (QTimer *timer = zamanlayici(QLatin1String(ad)))
+    for (const ZamanlayiciAdi &ad :
+         {zamanlayici::TakipListesi, zamanlayici::Reklam, zamanlayici::Reklam2, zamanlayici::SiparisOnay,
+          zamanlayici::YuruyenYazi, zamanlayici::BannerLeft, zamanlayici::BannerRight, zamanlayici::Footer,
+          zamanlayici::Pos}) {
+        if (QTimer *timer = zamanlayici(ad))
             timer->stop();
     }
     db::Connection &dbSirket = m_context.dataModul().dbSirket();
@@ -356,7 +392,21 @@ void TfrmListeMain::UygulamaHatasi(QObject *kaynak, const std::exception &hata)
     bilgi.pencereBasligi = windowTitle();
     if (QWidget *aktif = QApplication::activeWindow())
         bilgi.aktifPencere = aktif->objectName();
-    m_altsistemler.destek->hataGoster(bilgi);
+    if (HataHizmeti *hizmet = m_context.hizmetler().bul<HataHizmeti>()) {
+        hizmet->hataGoster(bilgi);
+        return;
+    }
+    // Only a frame assembled without the support module (a test) gets here: the error must still be
+    // seen, as it is before the frame exists.
+    if (m_oncekiHataIsleyici)
+        m_oncekiHataIsleyici(kaynak, hata);
+}
+
+void TfrmListeMain::BaglantiKoptu()
+{
+    beklemeGizle();
+    MesajGoster(BaglantiKoptuMesaji, MesajDikkat);
+    programiKapat();
 }
 
 // --- Showing, resizing ---
@@ -378,7 +428,7 @@ void TfrmListeMain::showEvent(QShowEvent *event)
         return;
     m_gosterildi = true;
     // The start-up sequence opens modal windows; it runs once the window is on the screen.
-    QTimer::singleShot(0, this, &TfrmListeMain::FormShow);
+    QTimer::singleShot(0, this, sinir::koru(this, [this] { FormShow(); }));
 }
 
 void TfrmListeMain::resizeEvent(QResizeEvent *event)

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/core/altsistemler.h"
-#include "app/core/anapencere.h"
+#include "app/cerceve/anapencere.h"
+#include "app/cerceve/modul.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -35,41 +36,45 @@ class FareTekerlegi;
 
 // The main window: the frame of the application. It holds the toolbars, the status bar, the
 // timers and the page stack pgcWorkArea with its fourteen pages; every feature lives on a page
-// that its subsystem supplies (sayfaKoy) and that reaches the frame only through AnaPencere.
+// that its subsystem's module supplies through the registry (ModulKaydi, which the frame is) and
+// that reaches the frame only through AnaPencere and the services of the context.
 //
 // The window's own operations carry their given names (GorunumAyarla, FormShow, ProgramClose, ...).
-class TfrmListeMain : public QMainWindow, public AnaPencere
+class TfrmListeMain : public QMainWindow, public AnaPencere, public ModulKaydi
 {
     Q_OBJECT
 public:
     explicit TfrmListeMain(AppContext &context, QWidget *parent = nullptr);
     ~TfrmListeMain() override;
 
-    AppContext &context() const { return m_context; }
-
     // --- Pages ---
 
     // The pages of pgcWorkArea, in their order.
     static const QStringList &SayfaAdlari();
+    QWidget *sayfa(const SayfaAdi &ad) const;
+
+    // --- ModulKaydi: what the modules register ---
+    AppContext &context() override { return m_context; }
+    AnaPencere &anaPencere() override { return *this; }
     // Puts a subsystem's page in place of the empty page of that name (the frame owns it from now
-    // on; its objectName becomes the page name). A page that also derives from CalismaSayfasi gets
-    // the frame's calls (calismasayfasi.h).
-    void sayfaKoy(const QString &ad, QWidget *sayfa);
-    QWidget *sayfa(const QString &ad) const;
-
-    // --- Commands and timers, for the subsystems' wiring in the shell ---
-
-    // An action of the window by objectName ("actTemizle", "ackCariSecim", ...), or the action of
-    // a toolbar button by the button's objectName ("btnHelp", "btnTakipDenetle", ...).
-    QAction *eylem(const QString &ad) const;
-    // A timer of the window by objectName ("tmrReklam", "TimerPos", ...).
-    QTimer *zamanlayici(const QString &ad) const;
+    // on; its objectName becomes the page name).
+    void sayfaKoy(const SayfaAdi &ad, QWidget *sayfa) override;
+    // Connects a command to the handler of the subsystem that owns it, inside the handler boundary.
+    void eylemIsle(const EylemAdi &ad, QObject *alici, std::function<void()> isleyici) override;
     // Connects a timer to the handler of the subsystem that owns it. The frame runs the handler
     // itself when a timer is to run once at once.
-    void zamanlayiciBagla(const QString &ad, std::function<void()> isleyici);
+    void zamanlayiciIsle(const ZamanlayiciAdi &ad, QObject *alici, std::function<void()> isleyici) override;
+
+    // --- Commands and timers ---
+
+    // A command of the window (its action, also the one a toolbar button carries).
+    QAction *eylem(const EylemAdi &ad) const;
+    // Whether a module registered a handler for the command.
+    bool eylemIsleniyor(const EylemAdi &ad) const { return m_islenenEylemler.contains(ad.metin); }
+    QTimer *zamanlayici(const ZamanlayiciAdi &ad) const;
     // "Starting" a banner or footer timer: the interval in seconds, enabled, and its handler run
     // once at once. An interval of 0 leaves the timer off.
-    void zamanlayiciBaslat(const QString &ad, int saniye);
+    void zamanlayiciBaslat(const ZamanlayiciAdi &ad, int saniye);
 
     // --- Status bar and shell elements ---
 
@@ -93,9 +98,13 @@ public:
     void beklemeGizle() override;
     int aktifSureDakika() const override;
     void musteriYuklendi() override;
-    void SiparisEkleAc(const QString &stokKodu, const QString &kaynak) override;
     void programiKapat() override;
-    Altsistemler &altsistemler() override { return m_altsistemler; }
+
+    // The services the frame itself needs from the modules; EksikHizmet names the first missing one.
+    // The program asks this once every module has registered.
+    void gerekliHizmetleriDenetle() const;
+    // The frame keeps the modules that registered in it for as long as it lives.
+    void modulleriSakla(std::vector<std::unique_ptr<Modul>> moduller) { m_moduller = std::move(moduller); }
 
     // --- The start-up sequence ---
 
@@ -133,8 +142,10 @@ public:
     // Asks the closing questions; true when the window may close.
     bool FormCloseQuery();
     void ProgramClose();
-    // The application-wide handler of errors no window handled.
+    // The application-wide handler of errors no window handled (the handler boundary's).
     void UygulamaHatasi(QObject *kaynak, const std::exception &hata);
+    // The company connection was lost for good: the loss message, then the end of the program.
+    void BaglantiKoptu();
 
 public Q_SLOTS:
     // A second start of the program asks the running one to come forward: restore it if it is
@@ -184,7 +195,6 @@ private:
     void sayfalaraUygula(const std::function<void(CalismaSayfasi &)> &cagri);
 
     AppContext &m_context;
-    Altsistemler m_altsistemler;
 
     QStackedWidget *m_pgcWorkArea = nullptr;
     QButtonGroup *m_sayfaDugmeleri = nullptr;
@@ -203,12 +213,15 @@ private:
     QTimer *m_aktifSayac = nullptr; // ticks tmrAktif once a second while the application is active
     int m_aktifSaniye = 0;
     QHash<QString, std::function<void()>> m_zamanlayiciIsleyicileri;
-    QHash<QString, QAction *> m_dugmeEylemleri; // button name -> its action
+    QHash<QString, QAction *> m_eylemler; // command name -> its action
+    QSet<QString> m_islenenEylemler;      // the commands a module handles
 
     TfrmPreloader *m_preloader = nullptr;
     TFormArkaplan *m_arkaplan = nullptr;
     std::unique_ptr<shell::FareTekerlegi> m_fareTekerlegi;
 
+    std::function<void(QObject *, const std::exception &)> m_oncekiHataIsleyici;
+    std::vector<std::unique_ptr<Modul>> m_moduller;
     bool m_baslangicGosterimde = true;
     bool m_gosterildi = false;
     bool m_baslangicYapildi = false;

@@ -3,6 +3,8 @@
 
 #include "app/shell/listemain.h"
 
+#include "platform/sinir.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QFrame>
@@ -80,12 +82,15 @@ const AnaDugme anaDugmeler[] = {
 
 const QStringList &TfrmListeMain::SayfaAdlari()
 {
-    static const QStringList adlar{
-        QStringLiteral("tabArama"),       QStringLiteral("tabSepet"),       QStringLiteral("tabSiparis"),
-        QStringLiteral("tabStok"),        QStringLiteral("tabKampanya"),    QStringLiteral("tabFinans"),
-        QStringLiteral("tabTeccat"),      QStringLiteral("tabKatalog"),     QStringLiteral("tabPlasiyer"),
-        QStringLiteral("tabSatisDestek"), QStringLiteral("TabOemFiyatlar"), QStringLiteral("tabOemWeb"),
-        QStringLiteral("tabSanalPOS"),    QStringLiteral("TabIade")};
+    static const QStringList adlar = [] {
+        QStringList liste;
+        for (const SayfaAdi &ad :
+             {sayfa::Arama, sayfa::Sepet, sayfa::Siparis, sayfa::Stok, sayfa::Kampanya, sayfa::Finans, sayfa::Teccat,
+              sayfa::Katalog, sayfa::Plasiyer, sayfa::SatisDestek, sayfa::OemFiyatlar, sayfa::OemWeb, sayfa::SanalPos,
+              sayfa::Iade})
+            liste << ad.metin;
+        return liste;
+    }();
     return adlar;
 }
 
@@ -218,7 +223,7 @@ QFrame *TfrmListeMain::anaAracCubugunuKur()
         m_sayfaDugmeleri->addButton(dugme);
         m_dugmeSayfalari.append({ad, sayfaAdi});
         if (ad != QLatin1String("btnSepet")) // the basket button goes through its action actSepet
-            connect(dugme, &QToolButton::clicked, this, [this, sayfaAdi] { sayfaDugmesiTiklandi(sayfaAdi); });
+            sinir::baglan(dugme, &QToolButton::clicked, this, [this, sayfaAdi] { sayfaDugmesiTiklandi(sayfaAdi); });
     }
     duzen->addStretch(1);
     return tbrMain;
@@ -338,6 +343,7 @@ QAction *TfrmListeMain::eylemEkle(const QString &ad, const QString &baslik, cons
     eylem->setShortcuts(kisayollar);
     eylem->setShortcutContext(Qt::WindowShortcut);
     addAction(eylem);
+    m_eylemler.insert(ad, eylem);
     return eylem;
 }
 
@@ -347,6 +353,7 @@ void TfrmListeMain::komutDugmesi(QToolButton *dugme)
     // the window connects to the command by the button's name (eylem()).
     auto *eylem = new QAction(this);
     eylem->setObjectName(dugme->objectName() + QStringLiteral("Click"));
+    m_eylemler.insert(eylem->objectName(), eylem);
     eylemeBagla(dugme, eylem);
 }
 
@@ -365,12 +372,11 @@ void TfrmListeMain::eylemeBagla(QToolButton *dugme, QAction *eylem)
         eylem->setIcon(dugme->icon());
     dugme->setDefaultAction(eylem);
     dugme->setToolButtonStyle(stil);
-    m_dugmeEylemleri.insert(dugme->objectName(), eylem);
     auto izle = [dugme, eylem] {
         dugme->setVisible(eylem->isVisible());
         dugme->setEnabled(eylem->isEnabled());
     };
-    connect(eylem, &QAction::changed, dugme, izle);
+    sinir::baglan(eylem, &QAction::changed, dugme, izle);
     izle();
 }
 
@@ -398,12 +404,12 @@ void TfrmListeMain::eylemleriKur()
 
     // The basket button's action, and the shortcut that does the same.
     auto *actSepet = new QAction(QStringLiteral("Sepet"), this);
-    actSepet->setObjectName(QStringLiteral("actSepet"));
+    actSepet->setObjectName(eylem::Sepet.metin);
+    m_eylemler.insert(actSepet->objectName(), actSepet);
     auto *btnSepet = findChild<QToolButton *>(QStringLiteral("btnSepet"));
-    m_dugmeEylemleri.insert(btnSepet->objectName(), actSepet);
-    connect(btnSepet, &QToolButton::clicked, actSepet, &QAction::trigger);
-    connect(actSepet, &QAction::triggered, this, [this] { sayfaDugmesiTiklandi(QStringLiteral("tabSepet")); });
-    connect(ackSepet, &QAction::triggered, actSepet, &QAction::trigger);
+    sinir::baglan(btnSepet, &QToolButton::clicked, actSepet, &QAction::trigger);
+    sinir::baglan(actSepet, &QAction::triggered, this, [this] { sayfaDugmesiTiklandi(sayfa::Sepet.metin); });
+    sinir::baglan(ackSepet, &QAction::triggered, actSepet, &QAction::trigger);
 
     eylemeBagla(findChild<QToolButton *>(QStringLiteral("btnCariRehber")), ackCariSecim);
     eylemeBagla(findChild<QToolButton *>(QStringLiteral("btnMusteriBilgi")), actMusteriBilgileri);
@@ -450,5 +456,5 @@ void TfrmListeMain::zamanlayicilariKur()
     m_aktifSayac = new QTimer(this);
     m_aktifSayac->setObjectName(QStringLiteral("tmrAktifSayac"));
     m_aktifSayac->setInterval(1000);
-    connect(m_aktifSayac, &QTimer::timeout, this, &TfrmListeMain::tmrAktifTimer);
+    sinir::baglan(m_aktifSayac, &QTimer::timeout, this, &TfrmListeMain::tmrAktifTimer);
 }

@@ -1,8 +1,10 @@
 #include "app/shell/uygulama.h"
 
-#include "app/core/altsistemler.h"
+#include "platform/sinir.h"
+#include "widgets/messages.h"
 
 #include <cstdio>
+
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -21,17 +23,20 @@ QString hataSinifAdi(const std::exception &hata)
 
 Uygulama::Uygulama(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // Until the main window installs the error service's handler (and after it is gone), an error
+    // must still be seen: on the console for whoever runs the program from one, and in the caution
+    // window for the user.
+    sinir::kur([](QObject *kaynak, const std::exception &hata) {
+        const QString mesaj = QString::fromUtf8(hata.what());
+        std::fprintf(stderr, "%s : %s : %s\n", kaynak ? kaynak->metaObject()->className() : "",
+                     qPrintable(hataSinifAdi(hata)), qPrintable(mesaj));
+        MesajGoster(mesaj, MesajDikkat);
+    });
 }
 
-Uygulama *Uygulama::instance()
+Uygulama::~Uygulama()
 {
-    return qobject_cast<Uygulama *>(QCoreApplication::instance());
-}
-
-Uygulama::HataIsleyici Uygulama::setHataIsleyici(HataIsleyici isleyici)
-{
-    std::swap(m_isleyici, isleyici);
-    return isleyici;
+    sinir::kur({});
 }
 
 bool Uygulama::notify(QObject *receiver, QEvent *event)
@@ -39,31 +44,11 @@ bool Uygulama::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &hata) {
-        hataBildir(receiver, hata);
+        sinir::bildir(receiver, hata);
     } catch (...) {
-        hataBildir(receiver, std::runtime_error("Bilinmeyen hata"));
+        sinir::bildir(receiver, std::runtime_error("Bilinmeyen hata"));
     }
     return false;
-}
-
-void Uygulama::hataBildir(QObject *kaynak, const std::exception &hata)
-{
-    // The handler itself must never let an error out of notify(): that would end the program.
-    try {
-        if (m_isleyici) {
-            m_isleyici(kaynak, hata);
-            return;
-        }
-        HataBilgisi bilgi;
-        bilgi.kaynakSinifi = kaynak ? QString::fromLatin1(kaynak->metaObject()->className()) : QString();
-        bilgi.hataSinifi = hataSinifAdi(hata);
-        bilgi.mesaj = QString::fromUtf8(hata.what());
-        DestekHizmeti().hataGoster(bilgi);
-    } catch (const std::exception &ikinci) {
-        std::fprintf(stderr, "%s\n%s\n", hata.what(), ikinci.what());
-    } catch (...) {
-        std::fprintf(stderr, "%s\n", hata.what());
-    }
 }
 
 } // namespace shell

@@ -1,7 +1,7 @@
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/musteriyukle.h"
-#include "app/core/portkontrol.h"
+#include "app/giris/portkontrol.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
 #include "app/core/yetkiler.h"
@@ -234,17 +234,25 @@ void TestDataListeModul::erpConnectionFailureIsMasked()
     p.vtPassword = QStringLiteral("ErpGizli42");
     p.vtHostName = QStringLiteral("erp.ornek.example");
     p.AktarimSirketi = sirket.programDir().filePath(QStringLiteral("ErpGizli42/yok.db"));
-    QVERIFY(!sirket.dataModul().NetsisBaglan());
-    QCOMPARE(m_mesajlar->messages().size(), 1);
-    const auto mesaj = m_mesajlar->last();
-    QCOMPARE(mesaj.kind, int(MesajDikkat));
-    QVERIFY(mesaj.text.startsWith(QStringLiteral("Netsis Server'e bağlanamadı !...")));
-    QVERIFY2(!mesaj.text.contains(QStringLiteral("ErpGizli42")), qPrintable(mesaj.text));
+    // The data module shows nothing: the failure is an error, not of the connection kind (the
+    // company connection is fine), with the masked text.
+    QString metin;
+    try {
+        sirket.dataModul().NetsisBaglan();
+        QFAIL("the ERP connection opened");
+    } catch (const db::Error &hata) {
+        QVERIFY(!hata.isConnectionError());
+        QVERIFY(!HataKontrol(hata));
+        metin = hata.message();
+    }
+    QVERIFY(m_mesajlar->messages().isEmpty());
+    QVERIFY(metin.startsWith(QStringLiteral("Netsis Server'e bağlanamadı !...")));
+    QVERIFY2(!metin.contains(QStringLiteral("ErpGizli42")), qPrintable(metin));
     QVERIFY(!sirket.dataModul().dbNetsis().isOpen());
 
     // With the ERP database there, the connection opens.
     p.AktarimSirketi = sirket.veritabaniYolu();
-    QVERIFY(sirket.dataModul().NetsisBaglan());
+    sirket.dataModul().NetsisBaglan();
     QVERIFY(sirket.dataModul().dbNetsis().isOpen());
 }
 
@@ -308,8 +316,7 @@ void TestDataListeModul::hataKontrolKinds()
 void TestDataListeModul::baglantiKontrol()
 {
     SirketVeritabani sirket;
-    testsupport::AnaPencereKaydi frame;
-    sirket.context().setAnaPencere(&frame);
+    testsupport::AnaPencereKaydi frame(sirket.context());
     QVERIFY(sirket.girisYap(L(companydb::demo::Bayi), kParola));
     QVERIFY(sirket.context().OturumAcik);
     TDataListeModul &modul = sirket.dataModul();
@@ -322,26 +329,28 @@ void TestDataListeModul::baglantiKontrol()
     db::Query q(modul.dbSirket(), QStringLiteral("select count(*) as N from VW_CARI"));
     QVERIFY(q.open().integer(0, QStringLiteral("N")) > 0);
 
-    // The file is gone: the loss message, no session, the frame ends the program.
+    // The file is gone: no session, and the context tells the frame (which shows the loss message
+    // and ends the program); the data module itself shows nothing.
+    QSignalSpy koptu(&sirket.context(), &AppContext::baglantiKoptu);
     for (const QString &ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(sirket.veritabaniYolu() + ek);
     QVERIFY(!modul.BaglantiKontrol());
-    QCOMPARE(m_mesajlar->messages(),
-             (QList<testsupport::MessageRecorder::Message>{{BaglantiKoptuMesaji, int(MesajDikkat)}}));
+    QVERIFY(m_mesajlar->messages().isEmpty());
+    QCOMPARE(koptu.count(), 1);
     QVERIFY(!sirket.context().OturumAcik);
     QCOMPARE(frame.cagrilar.count(QStringLiteral("programiKapat")), 1);
     QVERIFY(!modul.dbSirket().isOpen());
     // No new reference database was made in its place.
     QVERIFY(!QFile::exists(sirket.veritabaniYolu()));
-    sirket.context().setAnaPencere(nullptr);
 }
 
 void TestDataListeModul::baglantiKontrolBeforeLogin()
 {
-    // Without a frame and without a connection text: the message, and nothing else to close.
+    // Without a frame and without a connection text: the loss is told, nothing else to close.
     SirketVeritabani sirket;
+    QSignalSpy koptu(&sirket.context(), &AppContext::baglantiKoptu);
     QVERIFY(!sirket.dataModul().BaglantiKontrol());
-    QVERIFY(m_mesajlar->contains(BaglantiKoptuMesaji, MesajDikkat));
+    QCOMPARE(koptu.count(), 1);
 }
 
 void TestDataListeModul::portAcikmi()
@@ -565,8 +574,7 @@ void TestDataListeModul::loginNullResultIsNoSuccess()
 void TestDataListeModul::musteriYukle()
 {
     SirketVeritabani sirket(SirketVeritabani::Kurulum::Plasiyer);
-    testsupport::AnaPencereKaydi frame;
-    sirket.context().setAnaPencere(&frame);
+    testsupport::AnaPencereKaydi frame(sirket.context());
     QCOMPARE(sirket.dataModul().KullaniciGirisTest(L(companydb::demo::Temsilci), kParola, 0, false), 0);
 
     const QString kod = L(companydb::demo::TumKilitliBayi);
@@ -596,7 +604,6 @@ void TestDataListeModul::musteriYukle()
     QVERIFY(user.KargoLimitAktif);
     QCOMPARE(user.AyniCari, QString());
     QCOMPARE(frame.cagrilar.size(), 3);
-    sirket.context().setAnaPencere(nullptr);
 }
 
 void TestDataListeModul::musteriYukleUnknownCode()

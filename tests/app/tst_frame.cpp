@@ -1,13 +1,14 @@
 // The main window frame: pages, toolbars, shortcuts, status bar, timers, the backdrop, closing,
 // the mouse wheel and the layout store.
 
-#include "app/core/calismasayfasi.h"
+#include "app/cerceve/calismasayfasi.h"
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
 #include "app/core/user.h"
 #include "app/shell/listemain.h"
 #include "app/shell/yerlesim.h"
+#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/tempprogramdir.h"
@@ -50,26 +51,6 @@ public:
     void ayarlarUygula(const AnaPencereAyarlari &) override { cagrilar << QStringLiteral("ayarlarUygula"); }
     void ekranAyarlariUygula() override { cagrilar << QStringLiteral("ekranAyarlariUygula"); }
     void firmaEkranUyarla() override { cagrilar << QStringLiteral("firmaEkranUyarla"); }
-};
-
-// The catalogue and the basket as the frame asks them.
-class KayitKatalog : public KatalogHizmeti
-{
-public:
-    bool dolu = false;
-    QStringList cagrilar;
-    bool kriterDolu() const override { return dolu; }
-    void aramayiTekrarla() override { cagrilar << QStringLiteral("aramayiTekrarla"); }
-    void temizle() override { cagrilar << QStringLiteral("temizle"); }
-};
-
-class KayitSepet : public SepetHizmeti
-{
-public:
-    bool satirVar = false;
-    QStringList cagrilar;
-    bool BasketHasLines() override { return satirVar; }
-    void sepetiYenile() override { cagrilar << QStringLiteral("sepetiYenile"); }
 };
 
 QToolButton *dugme(const TfrmListeMain &frame, const QString &ad)
@@ -180,12 +161,12 @@ void TestFrame::pagesInOrderWithoutTabs()
 void TestFrame::subsystemPageTakesItsPlace()
 {
     auto *page = new KayitSayfasi;
-    m_frame->sayfaKoy(QStringLiteral("tabFinans"), page);
+    m_frame->sayfaKoy(SayfaAdi("tabFinans"), page);
     auto *pgc = m_frame->findChild<QStackedWidget *>(QStringLiteral("pgcWorkArea"));
     QCOMPARE(pgc->count(), 14);
     QCOMPARE(pgc->indexOf(page), 5);
     QCOMPARE(page->objectName(), QStringLiteral("tabFinans"));
-    QCOMPARE(m_frame->sayfa(QStringLiteral("tabFinans")), page);
+    QCOMPARE(m_frame->sayfa(SayfaAdi("tabFinans")), page);
 
     dugme(*m_frame, QStringLiteral("btnFinans"))->click();
     QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabFinans"));
@@ -194,13 +175,13 @@ void TestFrame::subsystemPageTakesItsPlace()
     // The start page replaced while it shows stays the showing page.
     auto *search = new KayitSayfasi;
     m_frame->sayfaGoster(QStringLiteral("tabArama"));
-    m_frame->sayfaKoy(QStringLiteral("tabArama"), search);
+    m_frame->sayfaKoy(SayfaAdi("tabArama"), search);
     QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabArama"));
     QCOMPARE(pgc->currentWidget(), search);
 
     // An unknown name changes nothing.
     auto *stray = new KayitSayfasi;
-    m_frame->sayfaKoy(QStringLiteral("tabYok"), stray);
+    m_frame->sayfaKoy(SayfaAdi("tabYok"), stray);
     QCOMPARE(pgc->count(), 14);
     delete stray;
 }
@@ -340,7 +321,7 @@ void TestFrame::shortcutsReachTheirActions()
 {
     QFETCH(QKeySequence, keys);
     QFETCH(QString, action);
-    QAction *target = m_frame->eylem(action);
+    QAction *target = m_frame->eylem(EylemAdi(qPrintable(action)));
     QVERIFY(target);
     QSignalSpy triggered(target, &QAction::triggered);
     m_frame->show();
@@ -355,11 +336,11 @@ void TestFrame::customerActionsWaitForLogin()
 {
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
-    QAction *cari = m_frame->eylem(QStringLiteral("ackCariSecim"));
-    QAction *bilgi = m_frame->eylem(QStringLiteral("actMusteriBilgileri"));
+    QAction *cari = m_frame->eylem(EylemAdi("ackCariSecim"));
+    QAction *bilgi = m_frame->eylem(EylemAdi("actMusteriBilgileri"));
     QVERIFY(cari && bilgi);
-    QCOMPARE(m_frame->eylem(QStringLiteral("btnCariRehber")), cari);
-    QCOMPARE(m_frame->eylem(QStringLiteral("btnMusteriBilgi")), bilgi);
+    QCOMPARE(dugme(*m_frame, QStringLiteral("btnCariRehber"))->defaultAction(), cari);
+    QCOMPARE(dugme(*m_frame, QStringLiteral("btnMusteriBilgi"))->defaultAction(), bilgi);
     QSignalSpy cariSpy(cari, &QAction::triggered);
     QSignalSpy bilgiSpy(bilgi, &QAction::triggered);
 
@@ -395,15 +376,16 @@ void TestFrame::commandButtonsCarryActions()
                 [](QDialog &w) { return clickButton(w, QStringLiteral("btnIptal")); });
     for (const char *name : {"btnIstekSikayet", "btnHelp", "btnRemoteDesktop", "btnPasswordChange", "btnTakipDenetle",
                              "RzToolButton1", "btnVade"}) {
-        QAction *action = m_frame->eylem(QLatin1String(name));
+        QAction *action = m_frame->eylem(EylemAdi(qPrintable(QLatin1String(name) + QStringLiteral("Click"))));
         QVERIFY2(action, name);
+        QCOMPARE(dugme(*m_frame, QLatin1String(name))->defaultAction(), action);
         QSignalSpy triggered(action, &QAction::triggered);
         const QString before = m_frame->gosterilenSayfa();
         dugme(*m_frame, QLatin1String(name))->click();
         QVERIFY2(triggered.count() == 1, name);
         QCOMPARE(m_frame->gosterilenSayfa(), before);
     }
-    QVERIFY(!m_frame->eylem(QStringLiteral("btnYok")));
+    QVERIFY(!m_frame->eylem(EylemAdi("btnYokClick")));
 }
 
 void TestFrame::statusBarPanels()
@@ -454,8 +436,8 @@ void TestFrame::customerLoadedFillsPanelsAndRefreshesWorkArea()
     KayitKatalog katalog;
     KayitSepet sepet;
     katalog.dolu = criteria;
-    m_frame->altsistemler().katalog.odunc(&katalog);
-    m_frame->altsistemler().sepet.odunc(&sepet);
+    m_context->hizmetler().sun<KatalogHizmeti>(&katalog);
+    m_context->hizmetler().sun<SepetHizmeti>(&sepet);
     m_frame->sayfaGoster(page);
 
     TProgramUser &user = m_context->user();
@@ -478,9 +460,8 @@ void TestFrame::customerLoadedFillsPanelsAndRefreshesWorkArea()
     QCOMPARE(katalog.cagrilar, search);
     QCOMPARE(sepet.cagrilar, basket);
 
-    m_frame->altsistemler().katalog.odunc(nullptr);
-    m_frame->altsistemler().sepet.odunc(nullptr);
-    QVERIFY(m_frame->altsistemler().katalog.varsayilan());
+    m_context->hizmetler().sun<KatalogHizmeti>(nullptr);
+    m_context->hizmetler().sun<SepetHizmeti>(nullptr);
 }
 
 void TestFrame::activityCounterRunsWhileActive()
@@ -538,13 +519,13 @@ void TestFrame::timersAndIntervals()
 {
     QFETCH(QString, timer);
     QFETCH(int, interval);
-    QTimer *t = m_frame->zamanlayici(timer);
+    QTimer *t = m_frame->zamanlayici(ZamanlayiciAdi(qPrintable(timer)));
     QVERIFY(t);
     QCOMPARE(t->interval(), interval);
     QVERIFY(!t->isActive());
 
     int calls = 0;
-    m_frame->zamanlayiciBagla(timer, [&calls] { ++calls; });
+    m_frame->zamanlayiciIsle(ZamanlayiciAdi(qPrintable(timer)), m_frame.get(), [&calls] { ++calls; });
     t->setInterval(1);
     t->start();
     QTRY_VERIFY(calls >= 1);
@@ -553,24 +534,24 @@ void TestFrame::timersAndIntervals()
 
 void TestFrame::startingABannerTimerRunsItsHandlerAtOnce()
 {
-    QTimer *footer = m_frame->zamanlayici(QStringLiteral("tmrFooter"));
+    QTimer *footer = m_frame->zamanlayici(ZamanlayiciAdi("tmrFooter"));
     QStringList calls;
-    m_frame->zamanlayiciBagla(QStringLiteral("tmrFooter"), [&calls] { calls << QStringLiteral("first"); });
+    m_frame->zamanlayiciIsle(ZamanlayiciAdi("tmrFooter"), m_frame.get(), [&calls] { calls << QStringLiteral("first"); });
     // A second binding replaces the first, and the timer runs the handler once per tick.
-    m_frame->zamanlayiciBagla(QStringLiteral("tmrFooter"), [&calls] { calls << QStringLiteral("footer"); });
+    m_frame->zamanlayiciIsle(ZamanlayiciAdi("tmrFooter"), m_frame.get(), [&calls] { calls << QStringLiteral("footer"); });
 
-    m_frame->zamanlayiciBaslat(QStringLiteral("tmrFooter"), 0);
+    m_frame->zamanlayiciBaslat(ZamanlayiciAdi("tmrFooter"), 0);
     QVERIFY(!footer->isActive());
     QVERIFY(calls.isEmpty());
 
-    m_frame->zamanlayiciBaslat(QStringLiteral("tmrFooter"), 7);
+    m_frame->zamanlayiciBaslat(ZamanlayiciAdi("tmrFooter"), 7);
     QVERIFY(footer->isActive());
     QCOMPARE(footer->interval(), 7000);
     QCOMPARE(calls, QStringList{QStringLiteral("footer")});
 
     // A timer without a handler is only started.
-    m_frame->zamanlayiciBaslat(QStringLiteral("tmrBannerLeft"), 2);
-    QVERIFY(m_frame->zamanlayici(QStringLiteral("tmrBannerLeft"))->isActive());
+    m_frame->zamanlayiciBaslat(ZamanlayiciAdi("tmrBannerLeft"), 2);
+    QVERIFY(m_frame->zamanlayici(ZamanlayiciAdi("tmrBannerLeft"))->isActive());
     QCOMPARE(calls.size(), 1);
 }
 
@@ -585,11 +566,11 @@ void TestFrame::settingsRowAppliedToTheWindow()
 {
     QFETCH(bool, on);
     auto *page = new KayitSayfasi;
-    m_frame->sayfaKoy(QStringLiteral("tabSanalPOS"), page);
+    m_frame->sayfaKoy(SayfaAdi("tabSanalPOS"), page);
     QStringList order;
     for (const char *name : {"tmrFooter", "tmrBannerLeft", "tmrBannerRight"}) {
         const QString timer = QLatin1String(name);
-        m_frame->zamanlayiciBagla(timer, [&order, timer] { order << timer; });
+        m_frame->zamanlayiciIsle(ZamanlayiciAdi(qPrintable(timer)), m_frame.get(), [&order, timer] { order << timer; });
     }
     m_context->ayar().BannerSure = 12;
 
@@ -613,11 +594,11 @@ void TestFrame::settingsRowAppliedToTheWindow()
     QCOMPARE(dugme(*m_frame, QStringLiteral("btnIade"))->isVisible(), on);
     QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("pnlMusteriAdi"))->isVisible(), on);
     QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("ledHaber"))->isVisible(), on);
-    QCOMPARE(m_frame->zamanlayici(QStringLiteral("tmrYuruyenYazi"))->isActive(), on);
-    QCOMPARE(m_frame->zamanlayici(QStringLiteral("tmrYuruyenYazi"))->interval(), 30000);
+    QCOMPARE(m_frame->zamanlayici(ZamanlayiciAdi("tmrYuruyenYazi"))->isActive(), on);
+    QCOMPARE(m_frame->zamanlayici(ZamanlayiciAdi("tmrYuruyenYazi"))->interval(), 30000);
     QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("pnlFooter"))->isVisible(), on);
     for (const char *name : {"tmrFooter", "tmrBannerLeft", "tmrBannerRight"}) {
-        QTimer *t = m_frame->zamanlayici(QLatin1String(name));
+        QTimer *t = m_frame->zamanlayici(ZamanlayiciAdi(name));
         QCOMPARE(t->isActive(), on);
         if (on)
             QCOMPARE(t->interval(), 12000);
@@ -738,10 +719,10 @@ void TestFrame::closingQuestions()
 
     KayitSepet sepet;
     sepet.satirVar = satirVar;
-    m_frame->altsistemler().sepet.odunc(&sepet);
+    m_context->hizmetler().sun<SepetHizmeti>(&sepet);
     m_context->OturumAcik = oturum;
     m_context->properties().IsSepetSorgu = sepetSorgu;
-    m_frame->zamanlayici(QStringLiteral("tmrReklam"))->start();
+    m_frame->zamanlayici(ZamanlayiciAdi("tmrReklam"))->start();
     m_frame->show();
 
     MessageRecorder recorder;
@@ -752,8 +733,8 @@ void TestFrame::closingQuestions()
     QCOMPARE(m_frame->isVisible(), !closed);
     QCOMPARE(m_frame->gosterilenSayfa(), page);
     // A refused close leaves everything running.
-    QCOMPARE(m_frame->zamanlayici(QStringLiteral("tmrReklam"))->isActive(), !closed);
-    m_frame->altsistemler().sepet.odunc(nullptr);
+    QCOMPARE(m_frame->zamanlayici(ZamanlayiciAdi("tmrReklam"))->isActive(), !closed);
+    m_context->hizmetler().sun<SepetHizmeti>(nullptr);
 }
 
 void TestFrame::programCloseStopsTimers()
@@ -766,8 +747,8 @@ void TestFrame::programCloseStopsTimers()
     QVERIFY(recorder.questions().isEmpty());
     for (const char *name : {"tmrTakipListesi", "tmrReklam", "tmrReklam2", "tmrSiparisOnay", "tmrYuruyenYazi",
                              "tmrBannerLeft", "tmrBannerRight", "tmrFooter", "TimerPos"})
-        QVERIFY2(!m_frame->zamanlayici(QLatin1String(name))->isActive(), name);
-    QVERIFY(m_frame->zamanlayici(QStringLiteral("TimerVersiyonKontrol"))->isActive());
+        QVERIFY2(!m_frame->zamanlayici(ZamanlayiciAdi(name))->isActive(), name);
+    QVERIFY(m_frame->zamanlayici(ZamanlayiciAdi("TimerVersiyonKontrol"))->isActive());
 }
 
 void TestFrame::mouseWheelScrollsTheGridUnderThePointer()
@@ -784,7 +765,7 @@ void TestFrame::mouseWheelScrollsTheGridUnderThePointer()
     table->setModel(model);
     layout->addWidget(edit);
     layout->addWidget(table, 1);
-    m_frame->sayfaKoy(QStringLiteral("tabArama"), page);
+    m_frame->sayfaKoy(SayfaAdi("tabArama"), page);
     m_frame->resize(1024, 700);
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
@@ -847,7 +828,7 @@ void TestFrame::layoutStoreRoundTrip()
     };
     auto grid = [](QWidget *page, const char *name) { return page->findChild<Grid *>(QLatin1String(name)); };
     QWidget *page = makePage();
-    m_frame->sayfaKoy(QStringLiteral("tabSatisDestek"), page);
+    m_frame->sayfaKoy(SayfaAdi("tabSatisDestek"), page);
     page->findChild<QCheckBox *>(QStringLiteral("chkKilit"))->setChecked(true);
     page->findChild<QCheckBox *>(QStringLiteral("chkSes"))->setChecked(true);
     grid(page, "grdArama")->setColumnWidth(QStringLiteral("grdAramaViewStokKodu"), 177);
@@ -867,7 +848,7 @@ void TestFrame::layoutStoreRoundTrip()
     m_frame = std::make_unique<TfrmListeMain>(*m_context);
     m_frame->setBaslangicGosterimde(false);
     QWidget *next = makePage();
-    m_frame->sayfaKoy(QStringLiteral("tabSatisDestek"), next);
+    m_frame->sayfaKoy(SayfaAdi("tabSatisDestek"), next);
     QVERIFY(next->findChild<QCheckBox *>(QStringLiteral("chkKilit"))->isChecked());
     QVERIFY(!next->findChild<QCheckBox *>(QStringLiteral("chkMesaj"))->isChecked());
     QVERIFY(next->findChild<QCheckBox *>(QStringLiteral("chkSes"))->isChecked());
@@ -882,7 +863,7 @@ void TestFrame::layoutStoreRoundTrip()
     m_context->properties().setCompanyBr(QStringLiteral("Baska"));
     m_frame = std::make_unique<TfrmListeMain>(*m_context);
     QWidget *other = makePage();
-    m_frame->sayfaKoy(QStringLiteral("tabSatisDestek"), other);
+    m_frame->sayfaKoy(SayfaAdi("tabSatisDestek"), other);
     QVERIFY(!other->findChild<QCheckBox *>(QStringLiteral("chkKilit"))->isChecked());
     QCOMPARE(grid(other, "grdArama")->columnWidth(QStringLiteral("grdAramaViewStokKodu")), 120);
 }
@@ -901,7 +882,7 @@ void TestFrame::reportGridsGetTheirColumns()
     layout->addWidget(prim);
     layout->addWidget(irsaliye);
     layout->addWidget(pos);
-    m_frame->sayfaKoy(QStringLiteral("tabPlasiyer"), page);
+    m_frame->sayfaKoy(SayfaAdi("tabPlasiyer"), page);
 
     QCOMPARE(prim->columnNames(),
              (QStringList{"grdPrimViewTIPI", "grdPrimViewBELGE_NO", "grdPrimViewTARIH", "grdPrimViewCARI_KOD",
@@ -960,7 +941,7 @@ void TestFrame::reportGridsKeepColumnsTheyHave()
         {gridColumn(QStringLiteral("grdPrimViewOZEL"), QStringLiteral("OZEL"), QStringLiteral("Özel"), 70)});
     auto *other = new Grid(page);
     other->setObjectName(QStringLiteral("grdBaska"));
-    m_frame->sayfaKoy(QStringLiteral("tabPlasiyer"), page);
+    m_frame->sayfaKoy(SayfaAdi("tabPlasiyer"), page);
     QCOMPARE(own->columnNames(), QStringList{QStringLiteral("grdPrimViewOZEL")});
     QVERIFY(other->columnNames().isEmpty());
 }

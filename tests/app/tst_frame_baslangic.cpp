@@ -2,17 +2,21 @@
 // settings row, the customer, the screen settings, the rights, the version, the timers; and the
 // frame's own statements.
 
-#include "app/core/calismasayfasi.h"
+#include "app/cerceve/calismasayfasi.h"
+#include "app/cerceve/hizmet/destek.h"
+#include "app/cerceve/hizmet/duyuru.h"
+#include "app/cerceve/hizmet/siparis.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
-#include "app/core/sifredegistir.h"
+#include "app/giris/sifredegistir.h"
 #include "app/core/user.h"
 #include "app/shell/listemain.h"
 #include "app/shell/sirketsorgulari.h"
 #include "companydb/demologins.h"
 #include "db/connection.h"
 #include "platform/version.h"
+#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/sirket/sirketveritabani.h"
@@ -60,6 +64,15 @@ public:
         return secilecek;
     }
     void vadeKontrol() override { m_kayit.cagrilar << QStringLiteral("vadeKontrol"); }
+
+private:
+    Kayit &m_kayit;
+};
+
+class KayitSanalPos : public SanalPosHizmeti
+{
+public:
+    explicit KayitSanalPos(Kayit &kayit) : m_kayit(kayit) {}
     void sanalPosHazirla() override { m_kayit.cagrilar << QStringLiteral("sanalPosHazirla"); }
 
 private:
@@ -77,7 +90,7 @@ private:
     Kayit &m_kayit;
 };
 
-class KayitDestek : public DestekHizmeti
+class KayitDestek : public GuncellemeHizmeti
 {
 public:
     explicit KayitDestek(Kayit &kayit) : m_kayit(kayit) {}
@@ -92,6 +105,9 @@ class KayitSepet : public SepetHizmeti
 public:
     explicit KayitSepet(Kayit &kayit) : m_kayit(kayit) {}
     void sevkiyatYerleriniYukle() override { m_kayit.cagrilar << QStringLiteral("sevkiyatYerleriniYukle"); }
+    bool BasketHasLines() override { return false; }
+    void sepetiYenile() override {}
+    bool SiparisEkleAc(const QString &, const QString &) override { return false; }
 
 private:
     Kayit &m_kayit;
@@ -132,14 +148,18 @@ private:
 struct Kurulus
 {
     explicit Kurulus(SirketVeritabani &sirket)
-        : frame(sirket.context()), musteriSecimi(kayit), duyuru(kayit), destek(kayit), sepet(kayit), siparis(kayit)
+        : frame(sirket.context()), musteriSecimi(kayit), sanalPos(kayit), duyuru(kayit), destek(kayit), sepet(kayit),
+          siparis(kayit)
     {
         frame.setBaslangicGosterimde(false);
-        frame.altsistemler().musteriSecimi.odunc(&musteriSecimi);
-        frame.altsistemler().duyuru.odunc(&duyuru);
-        frame.altsistemler().destek.odunc(&destek);
-        frame.altsistemler().sepet.odunc(&sepet);
-        frame.altsistemler().siparis.odunc(&siparis);
+        Hizmetler &h = sirket.context().hizmetler();
+        h.sun<MusteriSecimHizmeti>(&musteriSecimi);
+        h.sun<SanalPosHizmeti>(&sanalPos);
+        h.sun<DuyuruHizmeti>(&duyuru);
+        h.sun<GuncellemeHizmeti>(&destek);
+        h.sun<SepetHizmeti>(&sepet);
+        h.sun<SiparisHizmeti>(&siparis);
+        h.sun<KatalogHizmeti>(&katalog);
 
         arama = new SayfaKaydi(kayit, QStringLiteral("tabArama"));
         auto *aramaDuzeni = new QVBoxLayout(arama);
@@ -151,7 +171,7 @@ struct Kurulus
              gridColumn(QStringLiteral("grdAramaViewBakiye"), QStringLiteral("BAKIYE"), QStringLiteral("BAKIYE"), 60)
                  .hidden()});
         aramaDuzeni->addWidget(grid);
-        frame.sayfaKoy(QStringLiteral("tabArama"), arama);
+        frame.sayfaKoy(SayfaAdi("tabArama"), arama);
 
         finans = new SayfaKaydi(kayit, QStringLiteral("tabFinans"));
         auto *finansDuzeni = new QVBoxLayout(finans);
@@ -162,15 +182,7 @@ struct Kurulus
             sekmeler->addTab(ic, QLatin1String(ad));
         }
         finansDuzeni->addWidget(sekmeler);
-        frame.sayfaKoy(QStringLiteral("tabFinans"), finans);
-    }
-    ~Kurulus()
-    {
-        frame.altsistemler().musteriSecimi.odunc(nullptr);
-        frame.altsistemler().duyuru.odunc(nullptr);
-        frame.altsistemler().destek.odunc(nullptr);
-        frame.altsistemler().sepet.odunc(nullptr);
-        frame.altsistemler().siparis.odunc(nullptr);
+        frame.sayfaKoy(SayfaAdi("tabFinans"), finans);
     }
 
     bool sekmeGorunur(const char *ad) const
@@ -181,10 +193,12 @@ struct Kurulus
     Kayit kayit;
     TfrmListeMain frame;
     KayitMusteriSecimi musteriSecimi;
+    KayitSanalPos sanalPos;
     KayitDuyuru duyuru;
     KayitDestek destek;
     KayitSepet sepet;
     KayitSiparis siparis;
+    testsupport::KayitKatalog katalog;
     SayfaKaydi *arama = nullptr;
     SayfaKaydi *finans = nullptr;
     Grid *grid = nullptr;
@@ -199,7 +213,7 @@ bool gorunur(const TfrmListeMain &frame, const char *ad)
 
 bool aktif(const TfrmListeMain &frame, const char *ad)
 {
-    return frame.zamanlayici(QLatin1String(ad))->isActive();
+    return frame.zamanlayici(ZamanlayiciAdi(ad))->isActive();
 }
 
 void doldur(QDialog &pencere, const QString &ad, const QString &metin)
@@ -396,9 +410,9 @@ void TestFrameBaslangic::dealerReachesTheFrame()
     QVERIFY(!gorunur(k.frame, "btnMusteriBilgi"));
     QVERIFY(!gorunur(k.frame, "btnTaccat"));
     QVERIFY(!gorunur(k.frame, "btnIade"));
-    QVERIFY(!k.frame.eylem(QStringLiteral("actMusteriBilgileri"))->isEnabled());
+    QVERIFY(!k.frame.eylem(EylemAdi("actMusteriBilgileri"))->isEnabled());
     // B0001 shares its linked-accounts code with B0002 and the option is on: he may switch.
-    QVERIFY(k.frame.eylem(QStringLiteral("ackCariSecim"))->isEnabled());
+    QVERIFY(k.frame.eylem(EylemAdi("ackCariSecim"))->isEnabled());
     QVERIFY(gorunur(k.frame, "btnCariRehber"));
 
     // Timers: the watch list, the notifications and the version check run; the banners do not.
@@ -448,7 +462,7 @@ void TestFrameBaslangic::dealerWithoutLinkedAccounts()
     MessageRecorder recorder;
     QVERIFY(sirket.girisYap(QStringLiteral("B0010"), demo(companydb::demo::Parola)));
     QVERIFY(k.frame.GirisSonrasiBaslangic());
-    QVERIFY(!k.frame.eylem(QStringLiteral("ackCariSecim"))->isEnabled());
+    QVERIFY(!k.frame.eylem(EylemAdi("ackCariSecim"))->isEnabled());
     QVERIFY(!gorunur(k.frame, "btnCariRehber"));
 }
 
@@ -508,8 +522,8 @@ void TestFrameBaslangic::representativeChoosesACustomer()
     QCOMPARE(sirket.context().user().CariKodu, QStringLiteral("B0006"));
     QCOMPARE(k.frame.durumPaneli(0), QStringLiteral("Cari Kodu : B0006"));
     QCOMPARE(k.frame.durumPaneli(2), QStringLiteral("Terminal No: 1"));
-    QVERIFY(k.frame.eylem(QStringLiteral("ackCariSecim"))->isEnabled());
-    QVERIFY(k.frame.eylem(QStringLiteral("actMusteriBilgileri"))->isEnabled());
+    QVERIFY(k.frame.eylem(EylemAdi("ackCariSecim"))->isEnabled());
+    QVERIFY(k.frame.eylem(EylemAdi("actMusteriBilgileri"))->isEnabled());
     QVERIFY(gorunur(k.frame, "btnMusteriBilgi"));
     QVERIFY(gorunur(k.frame, "btnPlasiyer"));
     QVERIFY(!gorunur(k.frame, "btnSatisDestek"));
@@ -593,7 +607,7 @@ void TestFrameBaslangic::periodicVersionCheck()
     MessageRecorder recorder;
     QVERIFY(sirket.girisYap(demo(companydb::demo::Bayi), demo(companydb::demo::Parola)));
     QVERIFY(k.frame.GirisSonrasiBaslangic());
-    QTimer *timer = k.frame.zamanlayici(QStringLiteral("TimerVersiyonKontrol"));
+    QTimer *timer = k.frame.zamanlayici(ZamanlayiciAdi("TimerVersiyonKontrol"));
 
     // The same version: the check goes on.
     k.frame.TimerVersiyonKontrolTimer();

@@ -1,17 +1,20 @@
 // The application object and the frame's error handler, and the small helpers of the frame
 // (embedded resources, PNG pictures from a stream, minutes of a time).
 
+#include "app/cerceve/hizmet/destek.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/kaynak.h"
 #include "app/shell/listemain.h"
 #include "app/shell/uygulama.h"
 #include "db/error.h"
+#include "platform/sinir.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/tempprogramdir.h"
 #include "widgets/preloader.h"
 
 #include <QBuffer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -35,7 +38,7 @@ protected:
     }
 };
 
-class KayitDestek : public DestekHizmeti
+class KayitDestek : public HataHizmeti
 {
 public:
     QList<HataBilgisi> hatalar;
@@ -60,6 +63,8 @@ private Q_SLOTS:
     void connectionErrorsNeverReachTheErrorWindow();
     void errorInAModalLoopKeepsTheProgramRunning();
     void handlerGoesWithTheFrame();
+    void errorsStopAtTheHandlerBoundary_data();
+    void errorsStopAtTheHandlerBoundary();
     void timeToMinute_data();
     void timeToMinute();
     void pngFromAStream();
@@ -91,7 +96,7 @@ void TestFrameUygulama::errorsReachTheFrameHandler()
     frame.setBaslangicGosterimde(false);
     frame.setWindowTitle(QStringLiteral("Velmora B2B"));
     KayitDestek destek;
-    frame.altsistemler().destek.odunc(&destek);
+    context.hizmetler().sun<HataHizmeti>(&destek);
     frame.beklemeGoster();
     QVERIFY(frame.preloader()->isVisible());
 
@@ -109,7 +114,6 @@ void TestFrameUygulama::errorsReachTheFrameHandler()
     QCOMPARE(hata.kaynakSinifi, QStringLiteral("Patlayan"));
     QCOMPARE(hata.pencereBasligi, QStringLiteral("Velmora B2B"));
     QVERIFY(recorder.messages().isEmpty());
-    frame.altsistemler().destek.odunc(nullptr);
 }
 
 void TestFrameUygulama::connectionErrorsNeverReachTheErrorWindow()
@@ -119,7 +123,7 @@ void TestFrameUygulama::connectionErrorsNeverReachTheErrorWindow()
     TfrmListeMain frame(context);
     frame.setBaslangicGosterimde(false);
     KayitDestek destek;
-    frame.altsistemler().destek.odunc(&destek);
+    context.hizmetler().sun<HataHizmeti>(&destek);
     frame.show();
     context.OturumAcik = true;
     Patlayan patlayan;
@@ -133,7 +137,6 @@ void TestFrameUygulama::connectionErrorsNeverReachTheErrorWindow()
     QVERIFY(recorder.questions().isEmpty());
     QVERIFY(!context.OturumAcik);
     QVERIFY(!frame.isVisible());
-    frame.altsistemler().destek.odunc(nullptr);
 }
 
 void TestFrameUygulama::errorInAModalLoopKeepsTheProgramRunning()
@@ -143,7 +146,7 @@ void TestFrameUygulama::errorInAModalLoopKeepsTheProgramRunning()
     TfrmListeMain frame(context);
     frame.setBaslangicGosterimde(false);
     KayitDestek destek;
-    frame.altsistemler().destek.odunc(&destek);
+    context.hizmetler().sun<HataHizmeti>(&destek);
 
     // An error raised by a timer inside the message loop is handled there; the loop goes on.
     Patlayan patlayan;
@@ -154,7 +157,6 @@ void TestFrameUygulama::errorInAModalLoopKeepsTheProgramRunning()
     QTRY_VERIFY(ranAfter);
     QCOMPARE(destek.hatalar.size(), 1);
     QCOMPARE(destek.hatalar.first().hataSinifi, QStringLiteral("std::logic_error"));
-    frame.altsistemler().destek.odunc(nullptr);
 }
 
 void TestFrameUygulama::handlerGoesWithTheFrame()
@@ -169,6 +171,50 @@ void TestFrameUygulama::handlerGoesWithTheFrame()
     patlayan.at = [] { throw std::runtime_error("çerçeveden sonra"); };
     olayGonder(patlayan);
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("çerçeveden sonra")});
+}
+
+void TestFrameUygulama::errorsStopAtTheHandlerBoundary_data()
+{
+    QTest::addColumn<int>("yol");
+    QTest::newRow("button clicked") << 0;
+    QTest::newRow("timer") << 1;
+    QTest::newRow("registered command") << 2;
+}
+
+void TestFrameUygulama::errorsStopAtTheHandlerBoundary()
+{
+    // A handler's error never reaches Qt's frames: it stops at the boundary, where the frame's
+    // handler hands it to the error service; the code that emitted the signal goes on.
+    QFETCH(int, yol);
+    TempProgramDir folder;
+    AppContext context(folder.path());
+    TfrmListeMain frame(context);
+    frame.setBaslangicGosterimde(false);
+    KayitDestek destek;
+    context.hizmetler().sun<HataHizmeti>(&destek);
+    const auto patla = [] { throw db::Error(db::Error::Kind::General, QStringLiteral("yazılamadı")); };
+    bool devam = false;
+    if (yol == 0) {
+        QPushButton dugme;
+        sinir::baglan(&dugme, &QPushButton::clicked, &dugme, patla);
+        dugme.click();
+        devam = true;
+    } else if (yol == 1) {
+        QTimer zaman;
+        zaman.setSingleShot(true);
+        sinir::baglan(&zaman, &QTimer::timeout, &zaman, patla);
+        zaman.start(0);
+        QTRY_COMPARE(destek.hatalar.size(), 1);
+        devam = true;
+    } else {
+        frame.eylemIsle(eylem::Help, &frame, patla);
+        frame.eylem(eylem::Help)->trigger();
+        devam = true;
+    }
+    QVERIFY(devam);
+    QCOMPARE(destek.hatalar.size(), 1);
+    QCOMPARE(destek.hatalar.first().mesaj, QStringLiteral("yazılamadı"));
+    QCOMPARE(destek.hatalar.first().hataSinifi, QStringLiteral("db::Error"));
 }
 
 void TestFrameUygulama::timeToMinute_data()

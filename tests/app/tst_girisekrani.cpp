@@ -1,10 +1,10 @@
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
-#include "app/core/girisekrani.h"
+#include "app/giris/girisekrani.h"
 #include "app/core/musteriyukle.h"
-#include "app/core/portkontrol.h"
+#include "app/giris/portkontrol.h"
 #include "app/core/settings.h"
-#include "app/core/sifredegistir.h"
+#include "app/giris/sifredegistir.h"
 #include "app/core/user.h"
 #include "companydb/demologins.h"
 #include "db/error.h"
@@ -265,8 +265,7 @@ void TestGirisEkrani::localOnlyForRepresentatives()
 void TestGirisEkrani::wrongPasswordThenRight()
 {
     SirketVeritabani sirket;
-    testsupport::AnaPencereKaydi frame;
-    sirket.context().setAnaPencere(&frame);
+    testsupport::AnaPencereKaydi frame(sirket.context());
     const QString kod = L(companydb::demo::Bayi);
 
     ModalDriver driver;
@@ -372,8 +371,7 @@ void TestGirisEkrani::rememberedEntries()
 void TestGirisEkrani::representativeTerminalBecomesOne()
 {
     SirketVeritabani sirket(SirketVeritabani::Kurulum::Plasiyer, 5);
-    testsupport::AnaPencereKaydi frame;
-    sirket.context().setAnaPencere(&frame);
+    testsupport::AnaPencereKaydi frame(sirket.context());
     ModalDriver driver;
     driver.once(QStringLiteral("TfrmGirisEkrani"), [&](QDialog &w) {
         if (findChildOrFail<QLabel>(&w, QStringLiteral("lblTerminal"))->text() != QStringLiteral("Terminal : 5"))

@@ -115,6 +115,8 @@ void TestSettings::init()
     m_dir = std::make_unique<testsupport::TempProgramDir>();
     QVERIFY(m_dir->isValid());
     m_recorder = std::make_unique<testsupport::MessageRecorder>();
+    // The program shows what the settings store has to tell as a system message.
+    setAyarUyarisi([](const QString &baslik, const QString &metin) { SistemHatasiGoster(metin, baslik); });
 }
 
 void TestSettings::cleanup()

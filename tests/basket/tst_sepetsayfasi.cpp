@@ -1,10 +1,12 @@
 #include "sepetortami.h"
 
+#include "catalogue/baserehberform.h"
 #include "basket/radyogrubu.h"
 #include "basket/sayikutusu.h"
 #include "basket/sepetsayfasi.h"
 #include "basket/siparisekle.h"
 #include "platform/format.h"
+#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/widgetlookup.h"
@@ -334,10 +336,11 @@ void TestSepetSayfasi::miktarDegistir()
     m_sayfa->grdSepetViewCellDblClick(kayitNo(QStringLiteral("TST-A")), QStringLiteral("Grdv_Spt_StokAdi"));
     QCOMPARE(surucu.opened().size(), 2);
     // on the equivalents mark of a line without an equivalent nothing happens
-    int muadil = -1;
-    m_sayfa->kancalar.muadilGoster = [&muadil](int kod) { muadil = kod; };
+    testsupport::KayitUrunPencereleri pencereler;
+    m_ortam->context().hizmetler().sun<UrunPencereleriHizmeti>(&pencereler);
     m_sayfa->grdSepetViewCellDblClick(kayitNo(QStringLiteral("TST-A")), QStringLiteral("grdv_spt_Muadil"));
-    QCOMPARE(muadil, -1);
+    QVERIFY(pencereler.cagrilar.isEmpty());
+    m_ortam->context().hizmetler().sun<UrunPencereleriHizmeti>(nullptr);
 }
 
 void TestSepetSayfasi::acikSepetRehberleri_data()
@@ -365,40 +368,52 @@ void TestSepetSayfasi::acikSepetRehberleri()
         m_ortam->plasiyer(Plasiyer, Bayi, tip);
         m_ortam->user().PlasiyerCariKisit = {QStringLiteral("and PLASIYER_KODU='P03'")};
     }
-    QList<AcikSepetRehberi> sorulan;
-    QStringList yuklenen;
-    m_sayfa->kancalar.acikSepetRehberi = [&sorulan](const AcikSepetRehberi &r) {
-        sorulan << r;
-        return QStringLiteral("B0014");
-    };
-    m_sayfa->kancalar.musteriYukle = [&yuklenen](const QString &kod, int terminal) {
-        yuklenen << kod + QLatin1Char('/') + QString::number(terminal);
-    };
+    // The real lookup window opens; the driver records its kind and restrictions and picks a customer.
+    const RehberTanimi *beklenen = tur < 0 ? nullptr : &rehberTanimi(TRehberListType(tur));
+    QStringList sorulan;
+    RehberKisitlari kisitlar;
+    QString secilecek = QStringLiteral("B0014");
+    ModalDriver surucu;
+    surucu.on(QStringLiteral("TBaseRehberForm"), [&](QDialog &w) {
+        auto &form = static_cast<TBaseRehberForm &>(w);
+        sorulan << form.TableName;
+        kisitlar = form.fKisit;
+        form.ReturnValue = secilecek;
+        return int(QDialog::Accepted);
+    });
+    QSignalSpy yuklenen(&m_ortam->context(), &AppContext::musteriYuklendi);
     if (komut == QLatin1String("M"))
         m_sayfa->ackSepetSecimExecute();
     else if (komut == QLatin1String("B"))
         m_sayfa->ackMusteriSepetSecimExecute();
     else
         m_sayfa->ackTumSepetSecimExecute();
-    if (tur < 0) {
+    if (!beklenen) {
         QVERIFY(sorulan.isEmpty());
-        QVERIFY(yuklenen.isEmpty());
+        QCOMPARE(yuklenen.count(), 0);
         return;
     }
-    QCOMPARE(sorulan.size(), 1);
-    QCOMPARE(int(sorulan.first().tur), tur);
-    QCOMPARE(sorulan.first().plasiyerKodu, tur == AcikSepetRehberi::PlasiyerAcikSepet ? Plasiyer : QString());
-    QCOMPARE(sorulan.first().cariKisitlari,
-             tur == AcikSepetRehberi::MusteriAcikSepet ? m_ortam->user().PlasiyerCariKisit : QStringList{});
-    QCOMPARE(yuklenen, QStringList{QStringLiteral("B0014/1")});
+    QCOMPARE(sorulan, QStringList{beklenen->kaynak});
+    if (tur == AcikSepetRehberi::PlasiyerAcikSepet) {
+        QCOMPARE(kisitlar.size(), 1);
+        QCOMPARE(kisitlar.first().parametreler.value(0).value.toString(), Plasiyer);
+    } else if (tur == AcikSepetRehberi::MusteriAcikSepet) {
+        QCOMPARE(kisitlar.size(), 1);
+        QCOMPARE(kisitlar.first().parca, m_ortam->user().PlasiyerCariKisit.first());
+    } else {
+        QVERIFY(kisitlar.isEmpty());
+    }
+    // The chosen customer is loaded as the current one.
+    QCOMPARE(yuklenen.count(), 1);
+    QCOMPARE(m_ortam->user().CariKodu, QStringLiteral("B0014"));
 
     // a lookup closed without a choice changes nothing
-    m_sayfa->kancalar.acikSepetRehberi = [](const AcikSepetRehberi &) { return QString(); };
-    yuklenen.clear();
+    secilecek.clear();
     m_sayfa->ackSepetSecimExecute();
     m_sayfa->ackMusteriSepetSecimExecute();
     m_sayfa->ackTumSepetSecimExecute();
-    QVERIFY(yuklenen.isEmpty());
+    QCOMPARE(yuklenen.count(), 1);
+    QCOMPARE(m_ortam->user().CariKodu, QStringLiteral("B0014"));
 }
 
 void TestSepetSayfasi::ipuclari()

@@ -2,7 +2,7 @@
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
-#include "app/shell/altsistemler.h"
+#include "app/shell/moduller.h"
 #include "app/shell/listemain.h"
 #include "basket/radyogrubu.h"
 #include "basket/sayikutusu.h"
@@ -137,8 +137,8 @@ void TestSepetYolculugu::programiAc(SirketVeritabani::Kurulum kurulum, const QSt
         hazirla(*m_sirket->baglan());
     AppContext &context = m_sirket->context();
     m_frame = std::make_unique<TfrmListeMain>(context);
-    shell::altsistemleriKur(*m_frame, context);
-    m_sepet = qobject_cast<TSepetSayfasi *>(m_frame->sayfa(QStringLiteral("tabSepet")));
+    shell::programiKur(*m_frame, shell::programModulleri());
+    m_sepet = qobject_cast<TSepetSayfasi *>(m_frame->sayfa(SayfaAdi("tabSepet")));
     QVERIFY(m_sepet);
 
     MessageRecorder mesajlar;

@@ -5,6 +5,8 @@
 #include "basket/siparisekleac.h"
 #include "basket/stokbilgi.h"
 #include "platform/format.h"
+#include "tests/support/sinirkaydi.h"
+#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/widgetlookup.h"
@@ -78,11 +80,26 @@ private:
                     {SepetOrtami::metin("C", m_ortam->user().CariKodu), SepetOrtami::metin("S", stok)})
             .toDouble();
     }
+    // The search grid's columns as the catalogue's service tells them to the dialog.
+    class SutunKatalogu final : public testsupport::KayitKatalog
+    {
+    public:
+        explicit SutunKatalogu(AramaSutunlari sutunlar) : m_sutunlar(std::move(sutunlar)) {}
+        bool sutunGorunur(const QString &sutun) const override { return m_sutunlar.gorunurMu(sutun); }
+        QString sutunBasligi(const QString &sutun) const override { return m_sutunlar.basligi(sutun, QString()); }
+
+    private:
+        AramaSutunlari m_sutunlar;
+    };
+
     bool ac(const QString &stok, const QString &kaynak = QStringLiteral("liste"), AramaSutunlari sutunlar = {})
     {
-        SiparisEkleSecenekleri secenek;
-        secenek.sutunlar = std::move(sutunlar);
-        return SiparisEkleAc(m_ortam->context(), m_ortam->db(), stok, kaynak, secenek);
+        SutunKatalogu katalog(std::move(sutunlar));
+        Hizmetler &hizmetler = m_ortam->context().hizmetler();
+        hizmetler.sun<KatalogHizmeti>(&katalog);
+        const bool yazildi = SiparisEkleAc(m_ortam->context(), m_ortam->db(), stok, kaynak);
+        hizmetler.sun<KatalogHizmeti>(nullptr);
+        return yazildi;
     }
 };
 
@@ -459,19 +476,18 @@ void TestSiparisEkle::bekleyenSiparisSorusu()
 
 void TestSiparisEkle::yazmaHatasindaPencereAcikKalir()
 {
-    // the database refuses the write once the dialog is open
+    // the database refuses the write once the dialog is open: the error stops at the button's
+    // handler and goes on to the error service; the dialog stays
     MessageRecorder mesajlar;
     ModalDriver surucu;
+    testsupport::SinirKaydi hatalar;
     bool hataGeldi = false;
     surucu.once(QStringLiteral("TfrmSiparisEkle"), [&](QDialog &w) {
         auto &d = static_cast<TfrmSiparisEkle &>(w);
         m_ortam->betik(QStringLiteral("CREATE TEMP TRIGGER sepet_yazilamaz BEFORE INSERT ON tb_sepet "
                                       "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
-        try {
-            miktarYazEkle(w, QStringLiteral("3"));
-        } catch (const db::Error &hata) {
-            hataGeldi = hata.message().contains(QStringLiteral("disk dolu"));
-        }
+        miktarYazEkle(w, QStringLiteral("3"));
+        hataGeldi = hatalar.mesajlar().size() == 1 && hatalar.mesajlar().first().contains(QStringLiteral("disk dolu"));
         [&] {
             QVERIFY(d.isVisible());
             QVERIFY(d.result() != QDialog::Accepted);

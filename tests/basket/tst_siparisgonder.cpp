@@ -1,12 +1,14 @@
 #include "sepetortami.h"
 
 #include "app/core/settingsrow.h"
+#include "app/cerceve/anapencere.h"
 #include "basket/radyogrubu.h"
 #include "basket/sanalpos.h"
 #include "basket/sayikutusu.h"
 #include "basket/sepetsayfasi.h"
 #include "basket/siparisbilgi.h"
 #include "basket/tarayici.h"
+#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/widgetlookup.h"
@@ -75,7 +77,35 @@ private Q_SLOTS:
     void posSayfasiDogrudan();
 
 private:
+    // The frame as the page sees it: the pages shown; the POS page is told it is shown.
+    class Cerceve final : public AnaPencere
+    {
+    public:
+        explicit Cerceve(TestSiparisGonder &test) : m_test(test) {}
+        QWidget *pencere() override { return nullptr; }
+        void sayfaGoster(const QString &ad) override
+        {
+            m_test.m_gosterilen << ad;
+            m_sayfa = ad;
+            if (ad == QLatin1String("tabSanalPOS"))
+                m_test.m_pos->sayfaGosterildi();
+        }
+        QString gosterilenSayfa() const override { return m_sayfa; }
+        void beklemeGoster() override {}
+        void beklemeGizle() override {}
+        int aktifSureDakika() const override { return 0; }
+        void musteriYuklendi() override {}
+        void programiKapat() override {}
+
+    private:
+        TestSiparisGonder &m_test;
+        QString m_sayfa = QStringLiteral("tabSepet");
+    };
+
     std::unique_ptr<SepetOrtami> m_ortam;
+    std::unique_ptr<Cerceve> m_cerceve;
+    std::unique_ptr<QObject> m_dinleyici;
+    testsupport::KayitMusteriSecimi m_musteriSecimi;
     std::unique_ptr<TSepetSayfasi> m_sayfa;
     std::unique_ptr<TSanalPosSayfasi> m_pos;
     QList<QUrl> m_sistemde;
@@ -123,16 +153,13 @@ void TestSiparisGonder::init()
     m_sayfa = std::make_unique<TSepetSayfasi>(m_ortam->context(), m_ortam->db());
     m_pos = std::make_unique<TSanalPosSayfasi>(m_ortam->context(), m_ortam->db());
     m_sayfa->setSanalPosSayfasi(m_pos.get());
-    // What MusteriYukle and the frame do: the customer's row again, the basket follows.
-    m_sayfa->kancalar.musteriYukle = [this](const QString &kod, int) {
-        m_ortam->musteri(kod);
-        m_sayfa->actSepetOpenExecute();
-    };
-    m_sayfa->kancalar.sayfaGoster = [this](const QString &ad) {
-        m_gosterilen << ad;
-        if (ad == QLatin1String("tabSanalPOS"))
-            m_pos->sayfaGosterildi();
-    };
+    // What the frame does: a loaded customer brings the basket up to date, a shown page is told.
+    m_cerceve = std::make_unique<Cerceve>(*this);
+    m_ortam->context().setAnaPencere(m_cerceve.get());
+    m_dinleyici = std::make_unique<QObject>();
+    QObject::connect(&m_ortam->context(), &AppContext::musteriYuklendi, m_dinleyici.get(),
+                     [this] { m_sayfa->actSepetOpenExecute(); });
+    m_ortam->context().hizmetler().sun<MusteriSecimHizmeti>(&m_musteriSecimi);
     m_sistemde.clear();
     m_gomulu.clear();
     m_gosterilen.clear();
@@ -146,8 +173,11 @@ void TestSiparisGonder::cleanup()
 {
     tarayici::setSistemAcici({});
     tarayici::setGomuluYukleyici({});
+    m_dinleyici.reset();
     m_sayfa.reset();
     m_pos.reset();
+    m_ortam->context().setAnaPencere(nullptr);
+    m_cerceve.reset();
     m_ortam.reset();
 }
 

@@ -1,4 +1,6 @@
-#include "app/core/anapencere.h"
+#include "app/cerceve/anapencere.h"
+#include "app/cerceve/hizmet/musteri.h"
+#include "app/cerceve/hizmet/sepet.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/musteriyukle.h"
@@ -13,6 +15,7 @@
 #include "db/connection.h"
 #include "db/error.h"
 #include "platform/format.h"
+#include "tests/support/sinirkaydi.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/sirket/sirketveritabani.h"
@@ -62,10 +65,6 @@ public:
     void beklemeGizle() override { cagrilar << QStringLiteral("beklemeGizle"); }
     int aktifSureDakika() const override { return aktifSure; }
     void musteriYuklendi() override {}
-    void SiparisEkleAc(const QString &stokKodu, const QString &kaynak) override
-    {
-        cagrilar << QStringLiteral("SiparisEkleAc:") + stokKodu + QLatin1Char(':') + kaynak;
-    }
     void programiKapat() override {}
 
     QString sayfa = QStringLiteral("tabArama");
@@ -76,8 +75,26 @@ private:
     QWidget m_pencere;
 };
 
-// Records what the page asked of the windows of later parts.
-class PencereKaydi final : public KatalogPencereleri
+// The basket's way into the add-to-basket dialog, recorded with the frame's calls.
+class SepetKaydi final : public SepetHizmeti
+{
+public:
+    explicit SepetKaydi(QStringList &cagrilar) : m_cagrilar(cagrilar) {}
+    bool BasketHasLines() override { return false; }
+    void sepetiYenile() override {}
+    void sevkiyatYerleriniYukle() override {}
+    bool SiparisEkleAc(const QString &stokKodu, const QString &kaynak) override
+    {
+        m_cagrilar << QStringLiteral("SiparisEkleAc:") + stokKodu + QLatin1Char(':') + kaynak;
+        return false;
+    }
+
+private:
+    QStringList &m_cagrilar;
+};
+
+// Records what the page asked of the windows of other subsystems' services.
+class PencereKaydi final : public UrunPencereleriHizmeti, public TakipListesiHizmeti, public SiparisBakiyeHizmeti
 {
 public:
     void resimGoster(const QString &stokKodu, const QString &, const std::shared_ptr<const db::RowSet> &, int) override
@@ -122,13 +139,17 @@ struct Kurulum
         }
         baglanti = sirket.baglan();
         sirket.context().setAnaPencere(&cerceve);
+        Hizmetler &h = sirket.context().hizmetler();
+        h.sun<SepetHizmeti>(&sepet);
+        h.sun<UrunPencereleriHizmeti>(&pencereler);
+        h.sun<TakipListesiHizmeti>(&pencereler);
+        h.sun<SiparisBakiyeHizmeti>(&pencereler);
         sayfaKur();
     }
 
     void sayfaKur()
     {
         sayfa = std::make_unique<TAramaSayfasi>(sirket.context());
-        sayfa->setPencereler(&pencereler);
         sayfa->resize(1400, 800);
         sayfa->show();
         sayfa->activateWindow();
@@ -178,6 +199,7 @@ struct Kurulum
     std::unique_ptr<db::Connection> baglanti;
     Cerceve cerceve;
     PencereKaydi pencereler;
+    SepetKaydi sepet{cerceve.cagrilar};
     std::unique_ptr<TAramaSayfasi> sayfa;
 };
 
@@ -223,6 +245,7 @@ private Q_SLOTS:
     void temizle();
     void gorunumDegistir();
     void tedarikciPenceresi();
+    void tedarikciSonrasiAramaHatasi();
     void aramaYetkisiYok();
     void aramaHatasi();
     void kotuGirdiGuvenle_data();
@@ -668,6 +691,35 @@ void TestAramaSayfasi::tedarikciPenceresi()
     QVERIFY(mesajlar.messages().isEmpty());
 }
 
+void TestAramaSayfasi::tedarikciSonrasiAramaHatasi()
+{
+    // The search that follows the supplier window fails, also after the window itself failed: each
+    // error reaches the error service and the program goes on (no error leaves a clean-up that
+    // cannot throw).
+    Kurulum k;
+    k.baglanti->execute(QStringLiteral("UPDATE sys_procedures SET body = 'RAISE ''arama bozuk''' WHERE name = "
+                                       "'ap_Liste'"));
+    testsupport::SinirKaydi hatalar;
+    ModalDriver surucu;
+    surucu.once(QStringLiteral("TfrmTedarikci"), [&](QDialog &d) {
+        k.marka()->setCurrentText(QStringLiteral("ZİRVE"));
+        return testsupport::clickButton(d, QStringLiteral("btnIptal"));
+    });
+    QTest::mouseClick(k.w<QLabel>("lblTedarikci"), Qt::LeftButton);
+    QCOMPARE(hatalar.mesajlar().size(), 1);
+    QVERIFY(hatalar.mesajlar().first().contains(QStringLiteral("arama bozuk")));
+    QCOMPARE(k.grid()->rowCount(), 0);
+
+    hatalar.temizle();
+    surucu.once(QStringLiteral("TfrmTedarikci"), [](QDialog &) -> int {
+        throw db::Error(db::Error::Kind::General, QStringLiteral("pencere bozuk"));
+    });
+    QTest::mouseClick(k.w<QLabel>("lblTedarikci"), Qt::LeftButton);
+    QCOMPARE(hatalar.mesajlar().size(), 2);
+    QVERIFY(hatalar.mesajlar().at(0).contains(QStringLiteral("arama bozuk")));
+    QVERIFY(hatalar.mesajlar().at(1).contains(QStringLiteral("pencere bozuk")));
+}
+
 void TestAramaSayfasi::aramaYetkisiYok()
 {
     // B0007 may not search on terminal 2.
@@ -944,17 +996,10 @@ void TestAramaSayfasi::ipucuHatalari()
     QVERIFY(notlu >= 0);
     QVERIFY(fabrika >= 0);
     // Both procedures gone: the note hint swallows its error, the supplier-stock hint passes it on
-    // to the application's handler (here the grid kit's error hook).
+    // to the handler boundary.
     k.baglanti->execute(QStringLiteral("DELETE FROM sys_procedures WHERE name IN ('ap_GetStokBilgi', "
                                        "'ap_TedarikciStokAciklama')"));
-    QStringList hatalar;
-    const GridErrorHandler onceki = setGridErrorHandler([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const db::Error &hata) {
-            hatalar << hata.message();
-        }
-    });
+    testsupport::SinirKaydi hatalar;
     QCOMPARE(k.grid()->hint(notlu, QStringLiteral("grdAramaViewStokNot")), QString());
     QVERIFY_THROWS_EXCEPTION(db::Error, k.grid()->hint(fabrika, QStringLiteral("grdAramaViewFabrikaStok")));
     // Shown on hover, the error reaches the handler and no hint is shown.
@@ -965,9 +1010,8 @@ void TestAramaSayfasi::ipucuHatalari()
     const QRect hucre = tablo->visualRect(k.grid()->model()->index(k.grid()->model()->rowOfRecord(fabrika), kolon));
     QHelpEvent olay(QEvent::ToolTip, hucre.center(), tablo->viewport()->mapToGlobal(hucre.center()));
     QApplication::sendEvent(tablo->viewport(), &olay);
-    setGridErrorHandler(onceki);
-    QCOMPARE(hatalar.size(), 1);
-    QVERIFY(hatalar.first().contains(QStringLiteral("ap_TedarikciStokAciklama")));
+    QCOMPARE(hatalar.mesajlar().size(), 1);
+    QVERIFY(hatalar.mesajlar().first().contains(QStringLiteral("ap_TedarikciStokAciklama")));
 }
 
 void TestAramaSayfasi::plasiyerStokDurumuIpucu()

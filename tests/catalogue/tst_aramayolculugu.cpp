@@ -1,6 +1,6 @@
 #include "app/core/context.h"
 #include "app/core/user.h"
-#include "app/shell/altsistemler.h"
+#include "app/shell/moduller.h"
 #include "app/shell/listemain.h"
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/baserehberform.h"
@@ -67,8 +67,8 @@ void TestAramaYolculugu::plasiyerAramadanBakiyelereGider()
     m_sirket = std::make_unique<SirketVeritabani>(SirketVeritabani::Kurulum::Plasiyer);
     AppContext &context = m_sirket->context();
     m_frame = std::make_unique<TfrmListeMain>(context);
-    shell::altsistemleriKur(*m_frame, context);
-    auto *arama = qobject_cast<TAramaSayfasi *>(m_frame->sayfa(QStringLiteral("tabArama")));
+    shell::programiKur(*m_frame, shell::programModulleri());
+    auto *arama = qobject_cast<TAramaSayfasi *>(m_frame->sayfa(SayfaAdi("tabArama")));
     QVERIFY(arama);
 
     MessageRecorder mesajlar;
@@ -94,7 +94,7 @@ void TestAramaYolculugu::plasiyerAramadanBakiyelereGider()
     }
 
     // Ctrl+F shows the search page; the supplier list was loaded at start.
-    m_frame->eylem(QStringLiteral("ackHizliArama"))->trigger();
+    m_frame->eylem(EylemAdi("ackHizliArama"))->trigger();
     QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabArama"));
     auto *marka = findChildOrFail<QComboBox>(arama, QStringLiteral("cmbMarka"));
     QVERIFY(marka->findText(QStringLiteral("ZİRVE")) > 0);

@@ -1,8 +1,11 @@
 #include "app/core/sozlesme.h"
+#include "app/giris/sozlesme.h"
 #include "app/shell/sirketsorgulari.h"
 #include "basket/sozlesme.h"
 #include "catalogue/sozlesme.h"
+#include "companydb/demologins.h"
 #include "companydb/referencedb.h"
+#include "platform/crypto.h"
 #include "db/connection.h"
 #include "db/contract.h"
 #include "db/error.h"
@@ -32,6 +35,7 @@ struct Kutuphane
 // clang-format off
 const Kutuphane kKutuphaneler[] = {
     {"app/core", &AppCoreSozlesmesi},
+    {"app/giris", &AppGirisSozlesmesi},
     {"app/shell", &AppShellSozlesmesi},
     {"basket", &SepetSozlesmesi},
     {"catalogue", &CatalogueSozlesmesi},
@@ -46,12 +50,44 @@ struct Kayit
     db::contract::Entry entry;
 };
 
+// The demo company's records that the libraries' samples name by role (db::contract::ornek).
+QString ornekDegeri(const QString &rol)
+{
+    namespace demo = companydb::demo;
+    static const QHash<QString, QString> degerler = {
+        {QStringLiteral("bayi"), QString::fromLatin1(demo::Bayi)},
+        {QStringLiteral("gecikmeliBayi"), QString::fromLatin1(demo::GecikmeliBayi)},
+        {QStringLiteral("kisitliTerminalBayisi"), QString::fromLatin1(demo::KisitliTerminalBayisi)},
+        {QStringLiteral("temsilci"), QString::fromLatin1(demo::Temsilci)},
+        {QStringLiteral("merkez"), QString::fromLatin1(demo::MerkezKullanicisi)},
+        {QStringLiteral("parolaOzeti"), crypto::passwordDigest(QString::fromLatin1(demo::Parola))},
+    };
+    if (!degerler.contains(rol))
+        qFatal("no demo record for the sample role %s", qPrintable(rol));
+    return degerler.value(rol);
+}
+
+QString ornekleriCoz(QString metin)
+{
+    static const QRegularExpression ornek(QStringLiteral("\\{ornek:([A-Za-z]+)\\}"));
+    QRegularExpressionMatch m;
+    while ((m = ornek.match(metin)).hasMatch())
+        metin.replace(m.capturedStart(), m.capturedLength(), ornekDegeri(m.captured(1)));
+    return metin;
+}
+
 QList<Kayit> tumKayitlar()
 {
     QList<Kayit> kayitlar;
     for (const Kutuphane &kutuphane : kKutuphaneler) {
-        for (const db::contract::Entry &entry : kutuphane.liste())
+        for (db::contract::Entry entry : kutuphane.liste()) {
+            entry.text = ornekleriCoz(entry.text);
+            for (db::Param &param : entry.sample) {
+                if (param.value.typeId() == QMetaType::QString)
+                    param.value = ornekleriCoz(param.value.toString());
+            }
             kayitlar.append({QString::fromLatin1(kutuphane.ad), entry});
+        }
     }
     return kayitlar;
 }

@@ -1,4 +1,4 @@
-#include "app/core/altsistemler.h"
+#include "app/cerceve/hizmet/katalog.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
@@ -9,6 +9,7 @@
 #include "finance/musterisecimi.h"
 #include "finance/musterisiparis.h"
 #include "platform/format.h"
+#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/sirket/anapencerekaydi.h"
@@ -36,7 +37,7 @@ QString s(const char *text)
 using Mesajlar = QList<MessageRecorder::Message>;
 
 // Counts the search clears the selection asks for.
-struct KatalogKaydi : KatalogHizmeti
+struct KatalogKaydi : testsupport::KayitKatalog
 {
     int temizlenen = 0;
     void temizle() override { ++temizlenen; }
@@ -113,11 +114,9 @@ void TestMusteriSecimi::representativePicksACustomer()
     QVERIFY(sirket.girisYap(s("P01"), s("1234")));
     AppContext &context = sirket.context();
     context.properties().Vade_UyariSistemi = false;
-    testsupport::AnaPencereKaydi frame;
+    testsupport::AnaPencereKaydi frame(context);
     KatalogKaydi katalog;
-    frame.altsistemler().katalog.odunc(&katalog);
-    const auto geriVer = qScopeGuard([&frame] { frame.altsistemler().katalog.odunc(nullptr); });
-    context.setAnaPencere(&frame);
+    context.hizmetler().sun<KatalogHizmeti>(&katalog);
     MessageRecorder kayit;
     TMusteriSecimi secim(context);
     int temizlenen = 0;
@@ -152,6 +151,8 @@ void TestMusteriSecimi::cancellingKeepsThePreviousCustomer()
     context.properties().Vade_Mesaj = s(" Lütfen ödeyiniz.");
     MessageRecorder kayit;
     TMusteriSecimi secim(context);
+    testsupport::KayitKatalog katalogKaydi;
+    context.hizmetler().sun<KatalogHizmeti>(&katalogKaydi);
     int temizlenen = 0;
     secim.CariHareketTemizle = [&] { ++temizlenen; };
     testsupport::ModalDriver driver;
@@ -230,19 +231,21 @@ void TestMusteriSecimi::failedConnectionShowsNoLookup()
 {
     SirketVeritabani sirket(SirketVeritabani::Kurulum::Plasiyer);
     QVERIFY(sirket.girisYap(s("P01"), s("1234")));
-    testsupport::AnaPencereKaydi frame;
-    sirket.context().setAnaPencere(&frame);
+    testsupport::AnaPencereKaydi frame(sirket.context());
     // The database goes away: the reconnect fails.
     QVERIFY(QFile::rename(sirket.veritabaniYolu(), sirket.veritabaniYolu() + s(".gitti")));
     MessageRecorder kayit;
     testsupport::ModalDriver driver; // no lookup may open
     TMusteriSecimi secim(sirket.context());
+    testsupport::KayitKatalog katalogKaydi;
+    sirket.context().hizmetler().sun<KatalogHizmeti>(&katalogKaydi);
     bool temizlendi = false;
     secim.CariHareketTemizle = [&] { temizlendi = true; };
     secim.ackCariSecimExecute();
     QVERIFY(driver.opened().isEmpty());
     QVERIFY(!temizlendi);
-    QVERIFY(kayit.contains(s("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")));
+    // The frame hears of the loss (it tells the user and ends the program).
+    QVERIFY(frame.cagrilar.contains(s("programiKapat")));
 }
 
 void TestMusteriSecimi::dealerSwitchesLinkedAccounts()
@@ -254,6 +257,8 @@ void TestMusteriSecimi::dealerSwitchesLinkedAccounts()
     context.properties().Vade_UyariSistemi = true;
     MessageRecorder kayit;
     TMusteriSecimi secim(context);
+    testsupport::KayitKatalog katalogKaydi;
+    context.hizmetler().sun<KatalogHizmeti>(&katalogKaydi);
     bool temizlendi = false;
     secim.CariHareketTemizle = [&] { temizlendi = true; };
     QStringList listelenen;
@@ -276,6 +281,8 @@ void TestMusteriSecimi::dealerWithoutCokluCariGetsNoWindow()
     sirket.context().properties().CokluCari = false;
     testsupport::ModalDriver driver;
     TMusteriSecimi secim(sirket.context());
+    testsupport::KayitKatalog katalogKaydi;
+    sirket.context().hizmetler().sun<KatalogHizmeti>(&katalogKaydi);
     secim.ackCariSecimExecute();
     QVERIFY(driver.opened().isEmpty());
     QCOMPARE(sirket.context().user().CariKodu, s("B0001"));
@@ -296,10 +303,11 @@ void TestMusteriSecimi::mandatoryChoiceAtStart()
     QVERIFY(zorunlu);
     QVERIFY(sirket.context().user().CariKodu.isEmpty());
 
+    // The choice is handed back; the frame loads it (once).
     driver.once(s("TBaseRehberForm"), sec(s("B0003")));
+    QSignalSpy yuklenen(&sirket.context(), &AppContext::musteriYuklendi);
     QCOMPARE(secim.giristeMusteriSec(), std::optional<QString>(s("B0003")));
-    QCOMPARE(sirket.context().user().CariKodu, s("B0003"));
-    QVERIFY(!sirket.context().user().Cariisim.isEmpty());
+    QCOMPARE(yuklenen.count(), 0);
 
     // A dealer is not asked.
     SirketVeritabani bayi;

@@ -250,8 +250,7 @@ void TestHata::connectionErrorReconnectsWithoutLogOrWindow()
 {
     SirketVeritabani sirket;
     QVERIFY(sirket.girisYap(s("B0001"), s("1234")));
-    testsupport::AnaPencereKaydi frame;
-    sirket.context().setAnaPencere(&frame);
+    testsupport::AnaPencereKaydi frame(sirket.context());
     frame.beklemeGoster();
     testsupport::MessageRecorder mesajlar;
     testsupport::ModalDriver driver; // any window fails the test
@@ -520,8 +519,7 @@ void TestHata::cikisEndsTheProgram()
     SirketVeritabani sirket;
     QVERIFY(sirket.girisYap(s("B0001"), s("1234")));
     QVERIFY(sirket.context().OturumAcik);
-    testsupport::AnaPencereKaydi frame;
-    sirket.context().setAnaPencere(&frame);
+    testsupport::AnaPencereKaydi frame(sirket.context());
     AcikHataPenceresi p(sirket.context(), kayit(s("x")));
     p.tikla("btnExit");
     QVERIFY(!sirket.context().OturumAcik);
@@ -533,8 +531,7 @@ void TestHata::devamCloses()
 {
     SirketVeritabani sirket;
     QVERIFY(sirket.girisYap(s("B0001"), s("1234")));
-    testsupport::AnaPencereKaydi frame;
-    sirket.context().setAnaPencere(&frame);
+    testsupport::AnaPencereKaydi frame(sirket.context());
     AcikHataPenceresi p(sirket.context(), kayit(s("x")));
     p.tikla("btnDEVAM");
     QVERIFY(!p.pencere.isVisible());

@@ -1,3 +1,4 @@
+#include "tests/support/sinirkaydi.h"
 #include "widgets/grid.h"
 #include "widgets/gridcardview.h"
 #include "widgets/gridfooter.h"
@@ -138,12 +139,6 @@ void sendToolTip(QWidget *widget, const QPoint &pos)
     QApplication::sendEvent(widget, &event);
 }
 
-struct ErrorHandlerGuard
-{
-    explicit ErrorHandlerGuard(GridErrorHandler handler) : previous(setGridErrorHandler(std::move(handler))) {}
-    ~ErrorHandlerGuard() { setGridErrorHandler(std::move(previous)); }
-    GridErrorHandler previous;
-};
 
 } // namespace
 
@@ -164,7 +159,7 @@ private Q_SLOTS:
     void hintsAreAskedOnlyOnRequest();
     void headerHintIsTheAlternateCaption();
     void failingHintReachesTheErrorHandler();
-    void failingHintEscapesToNotifyWithoutAHandler();
+    void failingHintNeverReachesNotify();
     void footersSumMaximumAndCount();
     void columnsAddedAtRunTime();
     void copyOfTheFocusedCell();
@@ -490,14 +485,7 @@ void TestGrid::headerHintIsTheAlternateCaption()
 
 void TestGrid::failingHintReachesTheErrorHandler()
 {
-    QStringList reported;
-    ErrorHandlerGuard guard([&reported](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception &e) {
-            reported << QString::fromUtf8(e.what());
-        }
-    });
+    testsupport::SinirKaydi reported;
     Grid grid;
     grid.setColumns(productColumns());
     grid.setColumnHint(s("grdAramaViewStokDurumu"), [](int) -> QString { throw std::runtime_error("bağlantı koptu"); });
@@ -507,11 +495,11 @@ void TestGrid::failingHintReachesTheErrorHandler()
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     QTableView *view = grid.tableView();
     sendToolTip(view->viewport(), view->visualRect(cell(grid, 0, s("grdAramaViewStokDurumu"))).center());
-    QCOMPARE(reported, QStringList{s("bağlantı koptu")});
+    QCOMPARE(reported.mesajlar(), QStringList{s("bağlantı koptu")});
     QVERIFY(!QToolTip::isVisible());
 }
 
-void TestGrid::failingHintEscapesToNotifyWithoutAHandler()
+void TestGrid::failingHintNeverReachesNotify()
 {
     auto *app = static_cast<CatchingApplication *>(QCoreApplication::instance());
     app->escaped = nullptr;
@@ -524,13 +512,8 @@ void TestGrid::failingHintEscapesToNotifyWithoutAHandler()
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     QTableView *view = grid.tableView();
     sendToolTip(view->viewport(), view->visualRect(cell(grid, 0, s("grdAramaViewStokDurumu"))).center());
-    QVERIFY(app->escaped);
-    try {
-        std::rethrow_exception(app->escaped);
-    } catch (const std::runtime_error &e) {
-        QCOMPARE(QString::fromUtf8(e.what()), s("sorgu hatası"));
-    }
-    app->escaped = nullptr;
+    // The error stops at the view's boundary: nothing unwinds through Qt's frames into notify().
+    QVERIFY(!app->escaped);
     // The grid stays usable afterwards.
     grid.setCurrentRecord(3);
     QCOMPARE(grid.currentRecord(), 3);
@@ -820,11 +803,10 @@ void TestGrid::checkBoxColumnWritesBack()
     QCOMPARE(grid.value(1, s("grdv_spt_onay")).toInt(), 1);
 
     // A writer that fails leaves the tick as it was and reports the error.
-    QStringList reported;
-    ErrorHandlerGuard guard([&reported](std::exception_ptr) { reported << s("hata"); });
+    testsupport::SinirKaydi reported;
     grid.setColumnWriter(s("grdv_spt_onay"), [](int, int) { throw std::runtime_error("yazılamadı"); });
     QVERIFY(!grid.model()->setData(grid.model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
-    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.mesajlar(), QStringList{s("yazılamadı")});
     QCOMPARE(grid.model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 

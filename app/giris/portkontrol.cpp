@@ -1,8 +1,9 @@
-#include "app/core/portkontrol.h"
+#include "app/giris/portkontrol.h"
 
 #include "app/core/context.h"
-#include "app/core/resimler.h"
+#include "app/giris/resimler.h"
 #include "app/core/settings.h"
+#include "platform/sinir.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -59,7 +60,7 @@ TfrmTransfer::TfrmTransfer(AppContext &context, QWidget *parent, int kvzPortu)
     auto *btnTamam = new QPushButton(QStringLiteral("Tamam"), this);
     btnTamam->setObjectName(QStringLiteral("btnTamam"));
     btnTamam->setDefault(true);
-    connect(btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    sinir::baglan(btnTamam, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *grid = new QGridLayout;
     grid->addWidget(lblInternet, 0, 0);

@@ -1,4 +1,4 @@
-#include "app/core/sifredegistir.h"
+#include "app/giris/sifredegistir.h"
 
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
@@ -9,6 +9,7 @@
 #include "platform/crypto.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
+#include "platform/sinir.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -90,8 +91,8 @@ TfrmUserPasswordChange::TfrmUserPasswordChange(AppContext &context, bool zorunlu
     btnIptal->setObjectName(QStringLiteral("btnIptal"));
     btnTamam->setAutoDefault(false);
     btnIptal->setAutoDefault(false);
-    connect(btnTamam, &QPushButton::clicked, this, &TfrmUserPasswordChange::btnTamamClick);
-    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+    sinir::baglan(btnTamam, &QPushButton::clicked, this, &TfrmUserPasswordChange::btnTamamClick);
+    sinir::baglan(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *dugmeler = new QHBoxLayout;
     dugmeler->addStretch();

@@ -1,17 +1,18 @@
-#include "app/core/girisekrani.h"
+#include "app/giris/girisekrani.h"
 
-#include "app/core/anapencere.h"
+#include "app/cerceve/anapencere.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/musteriyukle.h"
-#include "app/core/portkontrol.h"
-#include "app/core/resimler.h"
+#include "app/giris/portkontrol.h"
+#include "app/giris/resimler.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
 #include "platform/netcheck.h"
 #include "platform/version.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
+#include "platform/sinir.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -59,8 +60,8 @@ bool DosyaIndir(const QString &adres, const QString &path, int beklemeMs)
     QEventLoop loop;
     QTimer zaman;
     zaman.setSingleShot(true);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&zaman, &QTimer::timeout, &loop, &QEventLoop::quit);
+    sinir::baglan(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    sinir::baglan(&zaman, &QTimer::timeout, &loop, &QEventLoop::quit);
     zaman.start(beklemeMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -122,14 +123,14 @@ TfrmGirisEkrani::TfrmGirisEkrani(AppContext &context, QWidget *parent) : QDialog
     btnEvet->setDefault(true);
     btnHayir = new QPushButton(QStringLiteral("Vazgeç"), this);
     btnHayir->setObjectName(QStringLiteral("btnHayir"));
-    connect(btnEvet, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
+    sinir::baglan(btnEvet, &QPushButton::clicked, this, &QDialog::accept);
+    sinir::baglan(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *lblPortKontrol =
         etiket(QStringLiteral("lblPortKontrol"), QStringLiteral("<a href=\"port\">Port Kontrol</a>"), this);
     auto *LinkLabel = etiket(QStringLiteral("LinkLabel"), QStringLiteral("<a href=\"yardim\">Yardım</a>"), this);
-    connect(lblPortKontrol, &QLabel::linkActivated, this, &TfrmGirisEkrani::lblPortKontrolClick);
-    connect(LinkLabel, &QLabel::linkActivated, this, &TfrmGirisEkrani::LinkLabelClick);
+    sinir::baglan(lblPortKontrol, &QLabel::linkActivated, this, &TfrmGirisEkrani::lblPortKontrolClick);
+    sinir::baglan(LinkLabel, &QLabel::linkActivated, this, &TfrmGirisEkrani::LinkLabelClick);
 
     auto *ust = new QHBoxLayout;
     ust->addWidget(lblVersiyon);
@@ -260,8 +261,8 @@ void TfrmGirisEkrani::done(int result)
         m_context.OturumAcik = false;
         beklemeGoster();
         m_context.properties().setLocalConnection(chkLocal->isChecked());
-        if (result == QDialog::Accepted)
-            kapat = girisYap();
+        if (result == QDialog::Accepted && !sinir::calistir(this, [&] { kapat = girisYap(); }))
+            kapat = false;
     }
     if (!kapat)
         return;

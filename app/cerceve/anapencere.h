@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/cerceve/adlar.h"
+
 #include <QString>
 
 class QWidget;
-struct Altsistemler;
 
 // What the subsystems' pages and windows may ask of the main window frame. The frame
 // (TfrmListeMain) implements it and hands itself to the context; pages and windows never include
-// the shell. Keep it small: a page that needs another page asks through here.
+// the shell. Keep it small: what one subsystem asks of another goes through its services
+// (app/cerceve/hizmet/), not through here.
 class AnaPencere
 {
 public:
@@ -20,6 +22,8 @@ public:
     // its toolbar button; the name of the page showing now.
     virtual void sayfaGoster(const QString &sayfaAdi) = 0;
     virtual QString gosterilenSayfa() const = 0;
+    void sayfayiGoster(const SayfaAdi &ad) { sayfaGoster(ad.metin); }
+    bool gosteriliyor(const SayfaAdi &ad) const { return gosterilenSayfa() == ad.metin; }
 
     // The wait window ("Lütfen Bekleyin...").
     virtual void beklemeGoster() = 0;
@@ -31,14 +35,6 @@ public:
     // The current customer was (re)loaded: name bar, status bar panels and the work area follow.
     virtual void musteriYuklendi() = 0;
 
-    // The one way into the add-to-basket dialog for a product; origin "liste" or "sepet".
-    virtual void SiparisEkleAc(const QString &stokKodu, const QString &kaynak) = 0;
-
     // Ends the program without the exit question (clears OturumAcik and closes the main window).
     virtual void programiKapat() = 0;
-
-    // The services of the subsystems (altsistemler.h): how the frame and the pages reach what
-    // another subsystem offers (the search, the basket, the customer choice...). A stand-in frame
-    // without services of its own answers with the do-nothing defaults.
-    virtual Altsistemler &altsistemler();
 };

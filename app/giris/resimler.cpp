@@ -1,4 +1,4 @@
-#include "app/core/resimler.h"
+#include "app/giris/resimler.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// An error that no window handled, as the handler boundary hands it on.
+struct HataBilgisi
+{
+    QString kaynakSinifi;   // class of the object whose handler raised it
+    QString hataSinifi;     // class of the error
+    QString mesaj;          // the error's text
+    QString pencereBasligi; // the main window's caption at that moment
+    QString aktifPencere;   // the name of the active window
+};
+
+// The error service: logs an error the frame classified as no connection error and shows the
+// error window.
+class HataHizmeti
+{
+public:
+    static constexpr const char *HizmetAdi = "HataHizmeti";
+    virtual ~HataHizmeti() = default;
+
+    virtual void hataGoster(const HataBilgisi &hata) = 0;
+};
+
+// The update of the program to the version the company database names.
+class GuncellemeHizmeti
+{
+public:
+    static constexpr const char *HizmetAdi = "GuncellemeHizmeti";
+    virtual ~GuncellemeHizmeti() = default;
+
+    // Runs the update wizard. When it returns the update did not happen.
+    virtual void guncellemeSihirbazi() = 0;
+};

@@ -1,0 +1,28 @@
+#include "app/shell/moduller.h"
+
+#include "app/shell/listemain.h"
+#include "basket/modul.h"
+#include "catalogue/modul.h"
+#include "finance/modul.h"
+#include "support/modul.h"
+
+namespace shell {
+
+std::vector<std::unique_ptr<Modul>> programModulleri()
+{
+    std::vector<std::unique_ptr<Modul>> moduller;
+    moduller.push_back(katalogModulu());
+    moduller.push_back(sepetModulu());
+    moduller.push_back(finansModulu());
+    moduller.push_back(destekModulu());
+    return moduller;
+}
+
+void programiKur(TfrmListeMain &frame, std::vector<std::unique_ptr<Modul>> moduller)
+{
+    modulleriKur(moduller, frame);
+    frame.gerekliHizmetleriDenetle();
+    frame.modulleriSakla(std::move(moduller));
+}
+
+} // namespace shell

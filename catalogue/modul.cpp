@@ -1,0 +1,39 @@
+#include "catalogue/modul.h"
+
+#include "app/cerceve/hizmet/musteri.h"
+#include "app/cerceve/hizmet/sepet.h"
+#include "catalogue/aramasayfasi.h"
+
+namespace {
+
+class KatalogModulu final : public Modul
+{
+public:
+    QString ad() const override { return QStringLiteral("katalog"); }
+
+    void kaydet(ModulKaydi &kayit) override
+    {
+        auto *arama = new TAramaSayfasi(kayit.context());
+        kayit.sayfaKoy(sayfa::Arama, arama);
+        kayit.hizmetSun<KatalogHizmeti>(arama);
+        kayit.eylemIsle(eylem::Temizle, arama, [arama] { arama->actTemizleExecute(); });
+        kayit.eylemIsle(eylem::HizliArama, arama, [arama] { arama->ackHizliAramaExecute(); });
+        kayit.eylemIsle(eylem::Iskonto, arama, [arama] { arama->ackIskontoExecute(); });
+        kayit.eylemIsle(eylem::Resim, arama, [arama] { arama->ackResimExecute(); });
+    }
+
+    void hazirla(ModulKaydi &kayit) override
+    {
+        // A row goes into the basket through the basket's dialog; the grid's menu opens the order
+        // balances of finance.
+        kayit.gerekli<SepetHizmeti>();
+        kayit.gerekli<SiparisBakiyeHizmeti>();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Modul> katalogModulu()
+{
+    return std::make_unique<KatalogModulu>();
+}
