@@ -14,10 +14,10 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "platform/format.h"
+#include "platform/sinir.h"
 #include "widgets/excelexport.h"
 #include "widgets/grid.h"
 #include "widgets/messages.h"
-#include "platform/sinir.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -296,7 +296,7 @@ void TSepetSayfasi::eylemleriKur()
 
     GridSepet->tableView()->setContextMenuPolicy(Qt::CustomContextMenu);
     sinir::baglan(GridSepet->tableView(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &yer) { ppSepet->popup(GridSepet->tableView()->viewport()->mapToGlobal(yer)); });
+                  [this](const QPoint &yer) { ppSepet->popup(GridSepet->tableView()->viewport()->mapToGlobal(yer)); });
     sinir::baglan(GridSepet, &Grid::cellDoubleClicked, this, &TSepetSayfasi::grdSepetViewCellDblClick);
     sinir::baglan(chkSepetOnay, &QCheckBox::clicked, this, &TSepetSayfasi::chkSepetOnayClick);
     sinir::baglan(rdoSepet, &RadyoGrubu::secimDegisti, this, &TSepetSayfasi::rdoSepetClick);

@@ -68,7 +68,6 @@ public:
     TSepetSayfasi(AppContext &context, db::Connection &dbSirket, QWidget *parent = nullptr);
     ~TSepetSayfasi() override;
 
-
     // The POS page that the payment path opens (tabSanalPOS).
     void setSanalPosSayfasi(TSanalPosSayfasi *sayfa) { m_pos = sayfa; }
 

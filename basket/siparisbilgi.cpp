@@ -4,8 +4,8 @@
 #include "app/core/settings.h"
 #include "app/core/user.h"
 #include "db/query.h"
-#include "widgets/messages.h"
 #include "platform/sinir.h"
+#include "widgets/messages.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -7,8 +7,8 @@
 #include "basket/stokbilgi.h"
 #include "basket/stokdurumu.h"
 #include "db/query.h"
-#include "widgets/messages.h"
 #include "platform/sinir.h"
+#include "widgets/messages.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -503,8 +503,9 @@ void TAramaSayfasi::menuyuKur()
                 m_qryListe->text(kayit, QStringLiteral("STOK_KODU")));
     });
     bakiye->setVisible(false);
-    QAction *bakiyeCari = ekle("mmSiparisBakiyeCari", u("Cari Bazında Sipariş Bakiyelerini Göster"), {},
-                               [this] { m_context.hizmetler().gerekli<SiparisBakiyeHizmeti>().cariSiparisBakiyeleri(); });
+    QAction *bakiyeCari = ekle("mmSiparisBakiyeCari", u("Cari Bazında Sipariş Bakiyelerini Göster"), {}, [this] {
+        m_context.hizmetler().gerekli<SiparisBakiyeHizmeti>().cariSiparisBakiyeleri();
+    });
     bakiyeCari->setVisible(false);
 
     // The menu's keys work while the grid has the focus.

@@ -3,9 +3,9 @@
 #include "app/core/settings.h"
 #include "db/query.h"
 #include "platform/format.h"
+#include "platform/sinir.h"
 #include "widgets/excelexport.h"
 #include "widgets/grid.h"
-#include "platform/sinir.h"
 
 #include <QAction>
 #include <QEvent>
@@ -70,7 +70,7 @@ TBaseRehberForm::TBaseRehberForm(db::Connection &dbSirket, QWidget *parent) : QD
     excel->setObjectName(QStringLiteral("mmRehper"));
     sinir::baglan(excel, &QAction::triggered, this, &TBaseRehberForm::mmRehperClick);
     sinir::baglan(m_grid->tableView(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { m_menu->popup(m_grid->tableView()->viewport()->mapToGlobal(pos)); });
+                  [this](const QPoint &pos) { m_menu->popup(m_grid->tableView()->viewport()->mapToGlobal(pos)); });
 
     auto *dugmeler = new QHBoxLayout;
     dugmeler->addStretch(1);

@@ -2,9 +2,9 @@
 
 #include "catalogue/aramasorgulari.h"
 #include "db/connection.h"
+#include "platform/sinir.h"
 #include "widgets/grid.h"
 #include "widgets/gridcardview.h"
-#include "platform/sinir.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

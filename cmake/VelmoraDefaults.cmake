@@ -56,6 +56,24 @@ function(velmora_library name)
   else()
     target_precompile_headers(${name} REUSE_FROM velmora_pch_core)
   endif()
+  # What the layering check reads: the library's folders and the libraries it links.
+  set(folders)
+  foreach(dir ${ARG_DIRS})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    list(APPEND folders ${rel})
+  endforeach()
+  string(REPLACE ";" "," folders "${folders}")
+  set(links ${ARG_PUBLIC_LINKS} ${ARG_PRIVATE_LINKS})
+  string(REPLACE ";" "," links "${links}")
+  set_property(GLOBAL APPEND PROPERTY VELMORA_KATMANLAR "${name}|${folders}|${links}")
+endfunction()
+
+# Writes build/katmanlar.txt: one line per library "name|folders|linked libraries", which the
+# layering check (scripts/katman-denetimi) reads. Called once, after every library is defined.
+function(velmora_write_layers)
+  get_property(lines GLOBAL PROPERTY VELMORA_KATMANLAR)
+  string(REPLACE ";" "\n" text "${lines}")
+  file(WRITE ${CMAKE_BINARY_DIR}/katmanlar.txt "${text}\n")
 endfunction()
 
 # velmora_tests(KIND core|widgets LINKS ... [SUPPORT file ...] [TIMEOUT s])

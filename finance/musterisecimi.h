@@ -23,7 +23,6 @@ class Connection;
 // The overdue debt of a customer: S1 of the first row.
 inline const QString SqlVadeKontrolSistemi = QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE");
 
-
 // The overdue-debt query: true when the customer's overdue debt (ap_VadeKontrolSistemi with the
 // settings' Vade_GecmisGun) is greater than Vade_AltLimit; the amount is handed back then.
 bool VadesiGecmisBorcGetir(db::Connection &dbSirket, const TProperties &ayarlar, const QString &cariKodu,

@@ -3,8 +3,8 @@
 #include "app/core/user.h"
 #include "db/query.h"
 #include "platform/format.h"
-#include "widgets/grid.h"
 #include "platform/sinir.h"
+#include "widgets/grid.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -54,7 +54,7 @@ TfrmMusteriSiparis::TfrmMusteriSiparis(db::Connection &dbSirket, QWidget *parent
     sinir::baglan(mmSec, &QAction::triggered, this, &TfrmMusteriSiparis::mmSecClick);
     m_grid->tableView()->setContextMenuPolicy(Qt::CustomContextMenu);
     sinir::baglan(m_grid->tableView(), &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint &pos) { menu->popup(m_grid->tableView()->viewport()->mapToGlobal(pos)); });
+                  [this, menu](const QPoint &pos) { menu->popup(m_grid->tableView()->viewport()->mapToGlobal(pos)); });
 }
 
 void TfrmMusteriSiparis::FormShow()

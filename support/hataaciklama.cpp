@@ -1,8 +1,8 @@
 #include "support/hataaciklama.h"
 
 #include "db/query.h"
-#include "support/resim.h"
 #include "platform/sinir.h"
+#include "support/resim.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -6,10 +6,10 @@
 #include "app/core/user.h"
 #include "platform/format.h"
 #include "platform/mail.h"
+#include "platform/sinir.h"
 #include "support/resim.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
-#include "platform/sinir.h"
 
 #include <QApplication>
 #include <QDir>

@@ -16,6 +16,6 @@ int main(int argc, char **argv)
         errors << baslik << QStringLiteral(": ") << metin << Qt::endl;
     });
     // The tool is installed beside the client: its folder is the client's folder.
-    return kurulumCalistir(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), input,
-                           output, errors);
+    return kurulumCalistir(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(), input, output,
+                           errors);
 }

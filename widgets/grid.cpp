@@ -1,9 +1,9 @@
 #include "widgets/grid.h"
 
+#include "platform/sinir.h"
 #include "widgets/gridcardview.h"
 #include "widgets/gridfooter.h"
 #include "widgets/gridformat.h"
-#include "platform/sinir.h"
 
 #include <QApplication>
 #include <QCache>

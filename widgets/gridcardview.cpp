@@ -1,7 +1,7 @@
 #include "widgets/gridcardview.h"
 
-#include "widgets/rowsetmodel.h"
 #include "platform/sinir.h"
+#include "widgets/rowsetmodel.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

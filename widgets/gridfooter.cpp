@@ -1,8 +1,8 @@
 #include "widgets/gridfooter.h"
 
+#include "platform/sinir.h"
 #include "widgets/grid.h"
 #include "widgets/gridformat.h"
-#include "platform/sinir.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "widgets/messagewindows.h"
 
-#include "widgets/messages.h"
 #include "platform/sinir.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QClipboard>

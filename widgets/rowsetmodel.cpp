@@ -22,7 +22,6 @@ quint64 cellKey(int record, int column)
 
 } // namespace
 
-
 RowSetModel::RowSetModel(QObject *parent) : QAbstractTableModel(parent), m_rows(emptyRowSet())
 {
 }

@@ -38,18 +38,18 @@ inline const SayfaAdi Iade{"TabIade"};
 // The main window's commands: actions with their shortcuts, and the actions of the toolbar buttons
 // that open a window (named after the button with "Click").
 namespace eylem {
-inline const EylemAdi Temizle{"actTemizle"};              // F3
-inline const EylemAdi Footer{"actFooter"};                // F11
-inline const EylemAdi Iskonto{"ackIskonto"};              // F12
-inline const EylemAdi Sepet{"actSepet"};                  // the basket button and Ctrl+S
-inline const EylemAdi HizliArama{"ackHizliArama"};        // Ctrl+F
-inline const EylemAdi Resim{"ackResim"};                  // Ctrl+R
-inline const EylemAdi Calculator{"ackCalculator"};        // Ctrl+H
-inline const EylemAdi SepetSecim{"ackSepetSecim"};        // Ctrl+M
-inline const EylemAdi TumSepetSecim{"ackTumSepetSecim"};  // Ctrl+N
+inline const EylemAdi Temizle{"actTemizle"};                     // F3
+inline const EylemAdi Footer{"actFooter"};                       // F11
+inline const EylemAdi Iskonto{"ackIskonto"};                     // F12
+inline const EylemAdi Sepet{"actSepet"};                         // the basket button and Ctrl+S
+inline const EylemAdi HizliArama{"ackHizliArama"};               // Ctrl+F
+inline const EylemAdi Resim{"ackResim"};                         // Ctrl+R
+inline const EylemAdi Calculator{"ackCalculator"};               // Ctrl+H
+inline const EylemAdi SepetSecim{"ackSepetSecim"};               // Ctrl+M
+inline const EylemAdi TumSepetSecim{"ackTumSepetSecim"};         // Ctrl+N
 inline const EylemAdi MusteriSepetSecim{"ackMusteriSepetSecim"}; // Ctrl+B
-inline const EylemAdi CariSecim{"ackCariSecim"};          // Ctrl+F1, Ctrl+1, btnCariRehber
-inline const EylemAdi MusteriBilgileri{"actMusteriBilgileri"}; // Ctrl+X, btnMusteriBilgi
+inline const EylemAdi CariSecim{"ackCariSecim"};                 // Ctrl+F1, Ctrl+1, btnCariRehber
+inline const EylemAdi MusteriBilgileri{"actMusteriBilgileri"};   // Ctrl+X, btnMusteriBilgi
 inline const EylemAdi IstekSikayet{"btnIstekSikayetClick"};
 inline const EylemAdi Help{"btnHelpClick"};
 inline const EylemAdi RemoteDesktop{"btnRemoteDesktopClick"};

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-#include <vector>
 
 class AnaPencere;
 class QObject;

@@ -3,8 +3,8 @@
 #include "db/connection.h"
 
 #include <QColor>
-#include <functional>
 #include <QString>
+#include <functional>
 
 class IniFile;
 

@@ -48,8 +48,7 @@ Entries AppCoreSozlesmesi()
         {QStringLiteral("YetkiYukle"),
          SqlCariYetkiGetir,
          CallForm::Statement,
-         {text(QStringLiteral("CARIKOD"), ornek("kisitliTerminalBayisi")),
-          integer(QStringLiteral("TERMINALNO"), 2)},
+         {text(QStringLiteral("CARIKOD"), ornek("kisitliTerminalBayisi")), integer(QStringLiteral("TERMINALNO"), 2)},
          CariYetkiSutunlari(),
          {}},
     };

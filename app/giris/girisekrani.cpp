@@ -4,15 +4,15 @@
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/musteriyukle.h"
-#include "app/giris/portkontrol.h"
-#include "app/giris/resimler.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
+#include "app/giris/portkontrol.h"
+#include "app/giris/resimler.h"
 #include "platform/netcheck.h"
+#include "platform/sinir.h"
 #include "platform/version.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
-#include "platform/sinir.h"
 
 #include <QCheckBox>
 #include <QDir>

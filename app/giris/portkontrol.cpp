@@ -1,8 +1,8 @@
 #include "app/giris/portkontrol.h"
 
 #include "app/core/context.h"
-#include "app/giris/resimler.h"
 #include "app/core/settings.h"
+#include "app/giris/resimler.h"
 #include "platform/sinir.h"
 
 #include <QGridLayout>

@@ -7,9 +7,9 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "platform/crypto.h"
+#include "platform/sinir.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
-#include "platform/sinir.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -6,8 +6,8 @@
 #include "app/shell/moduller.h"
 #include "app/shell/uygulama.h"
 #include "platform/format.h"
-#include "platform/sinir.h"
 #include "platform/singleinstance.h"
+#include "platform/sinir.h"
 #include "widgets/messages.h"
 
 #include <QApplication>

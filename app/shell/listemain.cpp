@@ -8,8 +8,8 @@
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
-#include "app/giris/sifredegistir.h"
 #include "app/core/user.h"
+#include "app/giris/sifredegistir.h"
 #include "app/shell/faretekerlegi.h"
 #include "app/shell/gridkolonlari.h"
 #include "app/shell/uygulama.h"
@@ -361,10 +361,9 @@ void TfrmListeMain::closeEvent(QCloseEvent *event)
 void TfrmListeMain::ProgramClose()
 {
     m_kapandi = true;
-    for (const ZamanlayiciAdi &ad :
-         {zamanlayici::TakipListesi, zamanlayici::Reklam, zamanlayici::Reklam2, zamanlayici::SiparisOnay,
-          zamanlayici::YuruyenYazi, zamanlayici::BannerLeft, zamanlayici::BannerRight, zamanlayici::Footer,
-          zamanlayici::Pos}) {
+    for (const ZamanlayiciAdi &ad : {zamanlayici::TakipListesi, zamanlayici::Reklam, zamanlayici::Reklam2,
+                                     zamanlayici::SiparisOnay, zamanlayici::YuruyenYazi, zamanlayici::BannerLeft,
+                                     zamanlayici::BannerRight, zamanlayici::Footer, zamanlayici::Pos}) {
         if (QTimer *timer = zamanlayici(ad))
             timer->stop();
     }

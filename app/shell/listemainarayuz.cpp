@@ -84,10 +84,9 @@ const QStringList &TfrmListeMain::SayfaAdlari()
 {
     static const QStringList adlar = [] {
         QStringList liste;
-        for (const SayfaAdi &ad :
-             {sayfa::Arama, sayfa::Sepet, sayfa::Siparis, sayfa::Stok, sayfa::Kampanya, sayfa::Finans, sayfa::Teccat,
-              sayfa::Katalog, sayfa::Plasiyer, sayfa::SatisDestek, sayfa::OemFiyatlar, sayfa::OemWeb, sayfa::SanalPos,
-              sayfa::Iade})
+        for (const SayfaAdi &ad : {sayfa::Arama, sayfa::Sepet, sayfa::Siparis, sayfa::Stok, sayfa::Kampanya,
+                                   sayfa::Finans, sayfa::Teccat, sayfa::Katalog, sayfa::Plasiyer, sayfa::SatisDestek,
+                                   sayfa::OemFiyatlar, sayfa::OemWeb, sayfa::SanalPos, sayfa::Iade})
             liste << ad.metin;
         return liste;
     }();

@@ -8,9 +8,9 @@
 #include "app/core/user.h"
 #include "app/shell/listemain.h"
 #include "app/shell/yerlesim.h"
-#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/tempprogramdir.h"
 #include "tests/support/widgetlookup.h"
 #include "widgets/backdrop.h"
@@ -536,9 +536,11 @@ void TestFrame::startingABannerTimerRunsItsHandlerAtOnce()
 {
     QTimer *footer = m_frame->zamanlayici(ZamanlayiciAdi("tmrFooter"));
     QStringList calls;
-    m_frame->zamanlayiciIsle(ZamanlayiciAdi("tmrFooter"), m_frame.get(), [&calls] { calls << QStringLiteral("first"); });
+    m_frame->zamanlayiciIsle(ZamanlayiciAdi("tmrFooter"), m_frame.get(),
+                             [&calls] { calls << QStringLiteral("first"); });
     // A second binding replaces the first, and the timer runs the handler once per tick.
-    m_frame->zamanlayiciIsle(ZamanlayiciAdi("tmrFooter"), m_frame.get(), [&calls] { calls << QStringLiteral("footer"); });
+    m_frame->zamanlayiciIsle(ZamanlayiciAdi("tmrFooter"), m_frame.get(),
+                             [&calls] { calls << QStringLiteral("footer"); });
 
     m_frame->zamanlayiciBaslat(ZamanlayiciAdi("tmrFooter"), 0);
     QVERIFY(!footer->isActive());

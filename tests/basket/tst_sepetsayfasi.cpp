@@ -1,14 +1,14 @@
 #include "sepetortami.h"
 
-#include "catalogue/baserehberform.h"
 #include "basket/radyogrubu.h"
 #include "basket/sayikutusu.h"
 #include "basket/sepetsayfasi.h"
 #include "basket/siparisekle.h"
+#include "catalogue/baserehberform.h"
 #include "platform/format.h"
-#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/widgetlookup.h"
 #include "widgets/grid.h"
 

@@ -5,10 +5,10 @@
 #include "basket/siparisekleac.h"
 #include "basket/stokbilgi.h"
 #include "platform/format.h"
-#include "tests/support/sinirkaydi.h"
-#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/sinirkaydi.h"
+#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/widgetlookup.h"
 
 #include <QComboBox>

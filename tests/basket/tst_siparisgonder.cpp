@@ -1,16 +1,16 @@
 #include "sepetortami.h"
 
-#include "app/core/settingsrow.h"
 #include "app/cerceve/anapencere.h"
+#include "app/core/settingsrow.h"
 #include "basket/radyogrubu.h"
 #include "basket/sanalpos.h"
 #include "basket/sayikutusu.h"
 #include "basket/sepetsayfasi.h"
 #include "basket/siparisbilgi.h"
 #include "basket/tarayici.h"
-#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/widgetlookup.h"
 #include "widgets/grid.h"
 

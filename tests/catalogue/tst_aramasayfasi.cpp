@@ -15,9 +15,9 @@
 #include "db/connection.h"
 #include "db/error.h"
 #include "platform/format.h"
-#include "tests/support/sinirkaydi.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/sinirkaydi.h"
 #include "tests/support/sirket/sirketveritabani.h"
 #include "tests/support/widgetlookup.h"
 #include "widgets/grid.h"
@@ -711,9 +711,8 @@ void TestAramaSayfasi::tedarikciSonrasiAramaHatasi()
     QCOMPARE(k.grid()->rowCount(), 0);
 
     hatalar.temizle();
-    surucu.once(QStringLiteral("TfrmTedarikci"), [](QDialog &) -> int {
-        throw db::Error(db::Error::Kind::General, QStringLiteral("pencere bozuk"));
-    });
+    surucu.once(QStringLiteral("TfrmTedarikci"),
+                [](QDialog &) -> int { throw db::Error(db::Error::Kind::General, QStringLiteral("pencere bozuk")); });
     QTest::mouseClick(k.w<QLabel>("lblTedarikci"), Qt::LeftButton);
     QCOMPARE(hatalar.mesajlar().size(), 2);
     QVERIFY(hatalar.mesajlar().at(0).contains(QStringLiteral("arama bozuk")));

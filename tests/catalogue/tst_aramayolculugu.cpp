@@ -1,7 +1,7 @@
 #include "app/core/context.h"
 #include "app/core/user.h"
-#include "app/shell/moduller.h"
 #include "app/shell/listemain.h"
+#include "app/shell/moduller.h"
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/baserehberform.h"
 #include "companydb/demologins.h"

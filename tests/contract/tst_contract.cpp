@@ -5,12 +5,12 @@
 #include "catalogue/sozlesme.h"
 #include "companydb/demologins.h"
 #include "companydb/referencedb.h"
-#include "platform/crypto.h"
 #include "db/connection.h"
 #include "db/contract.h"
 #include "db/error.h"
 #include "db/sqlite/sqliteconnection.h"
 #include "finance/sozlesme.h"
+#include "platform/crypto.h"
 #include "support/sozlesme.h"
 
 #include <QScopeGuard>

@@ -15,9 +15,8 @@ class SinirKaydi
 {
 public:
     SinirKaydi()
-        : m_onceki(sinir::kur([this](QObject *, const std::exception &hata) {
-              m_mesajlar << QString::fromUtf8(hata.what());
-          }))
+        : m_onceki(sinir::kur(
+              [this](QObject *, const std::exception &hata) { m_mesajlar << QString::fromUtf8(hata.what()); }))
     {
     }
     ~SinirKaydi() { sinir::kur(std::move(m_onceki)); }

@@ -139,7 +139,6 @@ void sendToolTip(QWidget *widget, const QPoint &pos)
     QApplication::sendEvent(widget, &event);
 }
 
-
 } // namespace
 
 class TestGrid : public QObject

@@ -75,7 +75,10 @@ public:
     {
         cagrilar << QStringLiteral("tamamlayicilariGoster:") + stokKodu;
     }
-    void cariStokHareket(const QString &stokKodu) override { cagrilar << QStringLiteral("cariStokHareket:") + stokKodu; }
+    void cariStokHareket(const QString &stokKodu) override
+    {
+        cagrilar << QStringLiteral("cariStokHareket:") + stokKodu;
+    }
     void stokHareket(const QString &stokKodu) override { cagrilar << QStringLiteral("stokHareket:") + stokKodu; }
 };
 
