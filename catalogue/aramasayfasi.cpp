@@ -8,13 +8,13 @@
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
 #include "app/core/user.h"
-#include "app/core/utilities.h"
 #include "app/core/yetkiler.h"
 #include "catalogue/aramakolonlari.h"
+#include "catalogue/aramakriterpaneli.h"
 #include "catalogue/aramasorgulari.h"
 #include "catalogue/kolonayar.h"
-#include "catalogue/kriterlistesi.h"
 #include "catalogue/tedarikci.h"
+#include "catalogue/urunbilgipaneli.h"
 #include "db/connection.h"
 #include "platform/format.h"
 #include "platform/sinir.h"
@@ -25,23 +25,13 @@
 #include "widgets/modalrunner.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCompleter>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -49,8 +39,6 @@ namespace {
 
 const QString KriterYokMesaji = QStringLiteral("En az bir kriter seçmelisiniz...");
 const QString AramaYetkisiYok = QStringLiteral("Arama yapma yetkiniz bulunmamaktadır");
-const QString ParaBicimi = QStringLiteral(",0.00;-,0.00");
-const QString IpucuParaBicimi = QStringLiteral("###,##0.00");
 
 QString u(const char *utf8)
 {
@@ -62,25 +50,6 @@ QLabel *etiket(const char *ad, const char *metin, QWidget *parent)
     auto *l = new QLabel(QString::fromUtf8(metin), parent);
     l->setObjectName(QString::fromLatin1(ad));
     return l;
-}
-
-QComboBox *combo(const char *ad, QWidget *parent)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(ad));
-    c->setMinimumContentsLength(12);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
-QLineEdit *saltOkunur(const char *ad, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(ad));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    e->setMaximumWidth(110);
-    return e;
 }
 
 // A legend entry: a picture and its caption, on a panel of its own (some are shown or hidden).
@@ -105,14 +74,16 @@ QWidget *lejantKalemi(const char *ad, const QIcon &simge, const QString &metin, 
 } // namespace
 
 TAramaSayfasi::TAramaSayfasi(AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context), m_yordam(arama::ListeYordami)
+    : QWidget(parent), m_context(context), m_hizmet(context), m_yordam(arama::ListeYordami)
 {
     setObjectName(sayfa::Arama.metin);
     auto *yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(2, 2, 2, 2);
     yerlesim->setSpacing(2);
-    yerlesim->addWidget(kriterPaneliniKur());
+    m_kriterler = new TAramaKriterPaneli(this);
+    yerlesim->addWidget(m_kriterler);
     yerlesim->addWidget(sonucSayfasiniKur(), 1);
+    kriterleriBagla();
     gridiKur();
     menuyuKur();
     ipuclariniKur();
@@ -140,139 +111,22 @@ void TAramaSayfasi::kolonDuzeniIzle(QObject *baglam, std::function<void(const Ko
     sinir::baglan(this, &TAramaSayfasi::kolonDuzeniDegisti, baglam, std::move(izleyici));
 }
 
-db::Connection &TAramaSayfasi::dbSirket() const
-{
-    return m_context.dataModul().dbSirket();
-}
-
 // --- Building the page ---
 
-QWidget *TAramaSayfasi::kriterPaneliniKur()
+void TAramaSayfasi::kriterleriBagla()
 {
-    m_pnlSearchNew = new QFrame(this);
-    m_pnlSearchNew->setObjectName(QStringLiteral("pnlSearchNew"));
-    auto *izgara = new QGridLayout(m_pnlSearchNew);
-    izgara->setContentsMargins(4, 4, 4, 4);
-    izgara->setHorizontalSpacing(6);
-    izgara->setVerticalSpacing(3);
-
-    m_edtHizliArama = new QLineEdit(m_pnlSearchNew);
-    m_edtHizliArama->setObjectName(QStringLiteral("edtHizliArama"));
-    m_edtHizliArama->setMinimumWidth(220);
-    // Input is forced to upper case, with the Turkish pairs (i/İ, ı/I).
-    sinir::baglan(m_edtHizliArama, &QLineEdit::textEdited, this, [this](const QString &metin) {
-        const QString buyuk = QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(metin);
-        if (buyuk == metin)
-            return;
-        const int imlec = m_edtHizliArama->cursorPosition();
-        m_edtHizliArama->setText(buyuk);
-        m_edtHizliArama->setCursorPosition(qMin(imlec, int(buyuk.size())));
+    TAramaKriterPaneli *p = m_kriterler;
+    sinir::baglan(p, &TAramaKriterPaneli::araIstendi, this, &TAramaSayfasi::actBulExecute);
+    sinir::baglan(p, &TAramaKriterPaneli::temizleIstendi, this, &TAramaSayfasi::actTemizleExecute);
+    sinir::baglan(p, &TAramaKriterPaneli::oncekiIstendi, this, &TAramaSayfasi::btnOncekiClick);
+    sinir::baglan(p, &TAramaKriterPaneli::gorunumIstendi, this, &TAramaSayfasi::btnGorunumClick);
+    sinir::baglan(p, &TAramaKriterPaneli::tedarikciIstendi, this, &TAramaSayfasi::lblTedarikciClick);
+    // actAltKategoriLoadExecute and actModelLoadExecute: the lists that follow a choice.
+    sinir::baglan(p, &TAramaKriterPaneli::anaKategoriSecildi, this,
+                  [this] { m_kriterler->altKategorileriDoldur(m_hizmet.altKategoriler(m_kriterler->anaGrupKodu())); });
+    sinir::baglan(p, &TAramaKriterPaneli::aracMarkaSecildi, this, [this] {
+        m_kriterler->aracModelleriniDoldur(m_hizmet.aracModelleri(m_kriterler->metinler().aracMarka));
     });
-
-    m_cmbMarka = combo("cmbMarka", m_pnlSearchNew);
-    m_cmbMarka->setEditable(true);
-    m_cmbMarka->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbMarka->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    m_cmbMarka->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    m_lblTedarikci = etiket("lblTedarikci", "Tedarikçi", m_pnlSearchNew);
-    m_lblTedarikci->setToolTip(u("Tüm Liste için Tıklayınız"));
-    m_lblTedarikci->setCursor(Qt::PointingHandCursor);
-    m_lblTedarikci->installEventFilter(this);
-
-    m_cmbAna = combo("cmbAna", m_pnlSearchNew);
-    m_cmbAna->addItem(QString(), QStringLiteral(" "));
-    m_cmbAna->setCurrentIndex(-1);
-    m_cmbAlt1 = combo("cmbAlt1", m_pnlSearchNew);
-    m_cmbAlt1->addItem(QString(), QStringLiteral(" "));
-    m_cmbAlt1->setCurrentIndex(-1);
-    m_cmbAlt2 = combo("cmbAlt2", m_pnlSearchNew);
-    m_cmbAracMarka = combo("cmbAracMarka", m_pnlSearchNew);
-    m_cmbModel = combo("cmbModel", m_pnlSearchNew);
-
-    m_cmbDurum = combo("cmbDurum", m_pnlSearchNew);
-    m_cmbDurum->addItem(QString(), QStringLiteral(" "));
-    m_cmbDurum->addItem(aramaSimgesi(QStringLiteral("durum_var")), u("Var"), QStringLiteral("S1"));
-    m_cmbDurum->addItem(aramaSimgesi(QStringLiteral("durum_kritik")), u("Kritik"), QStringLiteral("S2"));
-    m_cmbDurum->addItem(aramaSimgesi(QStringLiteral("durum_yol")), u("Tedarik Sürecinde"), QStringLiteral("S3"));
-    m_cmbDurum->addItem(aramaSimgesi(QStringLiteral("durum_siparis")), u("Sipariş İle"), QStringLiteral("S4"));
-    m_cmbDurum->addItem(aramaSimgesi(QStringLiteral("durum_yok")), u("Yok"), QStringLiteral("S5"));
-    m_cmbDurum->addItem(aramaSimgesi(QStringLiteral("durum_ara")), u("Arayınız"), QStringLiteral("S6"));
-    m_cmbDurum->addItem(aramaSimgesi(QStringLiteral("durum_malkabul")), u("Mal Kabul Aşamasında"),
-                        QStringLiteral("S7"));
-    m_cmbDurum->setCurrentIndex(-1);
-
-    m_chkKmp = new QCheckBox(u("Kampanya"), m_pnlSearchNew);
-    m_chkKmp->setObjectName(QStringLiteral("chkKmp"));
-    m_chkYeni = new QCheckBox(u("Yeni Ürün"), m_pnlSearchNew);
-    m_chkYeni->setObjectName(QStringLiteral("chkYeni"));
-    m_edtMuadil = new QLineEdit(m_pnlSearchNew);
-    m_edtMuadil->setObjectName(QStringLiteral("edtMuadil"));
-    m_edtMuadil->hide();
-    m_edtTamamlayici = new QLineEdit(m_pnlSearchNew);
-    m_edtTamamlayici->setObjectName(QStringLiteral("edtTamamlayici"));
-    m_edtTamamlayici->hide();
-
-    m_actBul = new QAction(u("Bul"), this);
-    m_actBul->setObjectName(QStringLiteral("actBul"));
-    sinir::baglan(m_actBul, &QAction::triggered, this, &TAramaSayfasi::actBulExecute);
-    m_btnBul = new QPushButton(u("Bul"), m_pnlSearchNew);
-    m_btnBul->setObjectName(QStringLiteral("btnBul"));
-    m_btnBul->setDefault(true);
-    sinir::baglan(m_btnBul, &QPushButton::clicked, m_actBul, &QAction::trigger);
-    m_btnTemizle = new QPushButton(u("Temizle"), m_pnlSearchNew);
-    m_btnTemizle->setObjectName(QStringLiteral("btnTemizle"));
-    m_btnTemizle->setToolTip(QStringLiteral("F3"));
-    sinir::baglan(m_btnTemizle, &QPushButton::clicked, this, &TAramaSayfasi::actTemizleExecute);
-    m_btnOnceki = new QPushButton(QStringLiteral("<"), m_pnlSearchNew);
-    m_btnOnceki->setObjectName(QStringLiteral("btnOnceki"));
-    m_btnOnceki->setToolTip(u("Önceki Aramalar"));
-    m_btnOnceki->setMaximumWidth(32);
-    sinir::baglan(m_btnOnceki, &QPushButton::clicked, this, &TAramaSayfasi::btnOncekiClick);
-    m_btnGorunum = new QPushButton(u("Katalog Görünüm"), m_pnlSearchNew);
-    m_btnGorunum->setObjectName(QStringLiteral("btnGorunum"));
-    m_btnGorunum->setToolTip(u("Görünüm"));
-    m_btnGorunum->hide();
-    sinir::baglan(m_btnGorunum, &QPushButton::clicked, this, &TAramaSayfasi::btnGorunumClick);
-
-    izgara->addWidget(etiket("lblHizliArama", "Hızlı Arama", m_pnlSearchNew), 0, 0);
-    izgara->addWidget(m_edtHizliArama, 0, 1, 1, 3);
-    izgara->addWidget(m_lblTedarikci, 0, 4);
-    izgara->addWidget(m_cmbMarka, 0, 5);
-    izgara->addWidget(etiket("lblAracMarka", "Araç Marka", m_pnlSearchNew), 0, 6);
-    izgara->addWidget(m_cmbAracMarka, 0, 7);
-    izgara->addWidget(etiket("lblAracModel", "Araç Model", m_pnlSearchNew), 0, 8);
-    izgara->addWidget(m_cmbModel, 0, 9);
-    izgara->addWidget(m_chkKmp, 0, 10);
-    izgara->addWidget(m_chkYeni, 0, 11);
-    izgara->addWidget(etiket("lblAnaKategori", "Ürün Ana Kategori", m_pnlSearchNew), 1, 0);
-    izgara->addWidget(m_cmbAna, 1, 1);
-    izgara->addWidget(etiket("lblAltKategori", "Ürün Alt Kategori", m_pnlSearchNew), 1, 2);
-    izgara->addWidget(m_cmbAlt1, 1, 3);
-    izgara->addWidget(etiket("lblAltGrup2", "Alt Ürün Grubu 2", m_pnlSearchNew), 1, 4);
-    izgara->addWidget(m_cmbAlt2, 1, 5);
-    izgara->addWidget(etiket("lblStokDurumu", "Stok Durumu", m_pnlSearchNew), 1, 6);
-    izgara->addWidget(m_cmbDurum, 1, 7);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->setSpacing(4);
-    dugmeler->addWidget(m_btnOnceki);
-    dugmeler->addWidget(m_btnBul);
-    dugmeler->addWidget(m_btnTemizle);
-    dugmeler->addWidget(m_btnGorunum);
-    izgara->addLayout(dugmeler, 1, 8, 1, 4);
-    izgara->setColumnStretch(12, 1);
-
-    sinir::baglan(m_cmbAna, &QComboBox::currentIndexChanged, this, &TAramaSayfasi::cmbAnaPropertiesChange);
-    sinir::baglan(m_cmbAracMarka, &QComboBox::currentIndexChanged, this, &TAramaSayfasi::cmbAracMarkaPropertiesChange);
-
-    // btnBul is the default button of the criteria: Enter in any of them searches.
-    for (QWidget *kriter :
-         {static_cast<QWidget *>(m_edtHizliArama), static_cast<QWidget *>(m_cmbMarka), static_cast<QWidget *>(m_cmbAna),
-          static_cast<QWidget *>(m_cmbAlt1), static_cast<QWidget *>(m_cmbAlt2), static_cast<QWidget *>(m_cmbAracMarka),
-          static_cast<QWidget *>(m_cmbModel), static_cast<QWidget *>(m_cmbDurum), static_cast<QWidget *>(m_chkKmp),
-          static_cast<QWidget *>(m_chkYeni)})
-        kriter->installEventFilter(this);
-    m_cmbMarka->lineEdit()->installEventFilter(this);
-    return m_pnlSearchNew;
 }
 
 QWidget *TAramaSayfasi::sonucSayfasiniKur()
@@ -291,7 +145,9 @@ QWidget *TAramaSayfasi::sonucSayfasiniKur()
     m_grdArama->tableView()->setObjectName(QStringLiteral("grdAramaView"));
     yerlesim->addWidget(m_grdArama, 1);
     yerlesim->addWidget(lejantiKur());
-    yerlesim->addWidget(bilgiPaneliniKur());
+    m_pnlIskonto = new TUrunBilgiPaneli(m_tabStokListesi);
+    m_pnlIskonto->hide();
+    yerlesim->addWidget(m_pnlIskonto);
     return m_pgcAna;
 }
 
@@ -336,73 +192,6 @@ QWidget *TAramaSayfasi::lejantiKur()
     l->addWidget(arayiniz);
     l->addStretch(1);
     return lejant;
-}
-
-QGroupBox *TAramaSayfasi::bilgiPaneliniKur()
-{
-    m_pnlIskonto = new QGroupBox(u("Ürün Bilgileri (F12)"), m_tabStokListesi);
-    m_pnlIskonto->setObjectName(QStringLiteral("pnlIskonto"));
-    auto *l = new QHBoxLayout(m_pnlIskonto);
-    l->setContentsMargins(4, 2, 4, 2);
-
-    auto sutun = [this](QWidget *ust, const char *etiketAdi, const char *etiketMetni, const char *alanAdi) {
-        auto *kutu = new QWidget(ust);
-        auto *v = new QVBoxLayout(kutu);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(1);
-        v->addWidget(etiket(etiketAdi, etiketMetni, kutu));
-        v->addWidget(saltOkunur(alanAdi, kutu));
-        return kutu;
-    };
-    l->addWidget(sutun(m_pnlIskonto, "lblListeFiat", "Liste Fiyatı", "numListeFiat"));
-
-    // Each group: a panel of its labels above a panel of its fields, hidden together when none
-    // of the group's fields is visible.
-    auto grup = [this](const char *etiketPanel, const char *alanPanel,
-                       const QList<QPair<const char *, const char *>> &adlar, const QStringList &basliklar) {
-        auto *kutu = new QWidget(m_pnlIskonto);
-        auto *v = new QVBoxLayout(kutu);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(1);
-        auto *ust = new QWidget(kutu);
-        ust->setObjectName(QString::fromLatin1(etiketPanel));
-        auto *alt = new QWidget(kutu);
-        alt->setObjectName(QString::fromLatin1(alanPanel));
-        auto *ul = new QHBoxLayout(ust);
-        auto *al = new QHBoxLayout(alt);
-        ul->setContentsMargins(0, 0, 0, 0);
-        al->setContentsMargins(0, 0, 0, 0);
-        for (int i = 0; i < adlar.size(); ++i) {
-            auto *lbl = new QLabel(basliklar.value(i), ust);
-            lbl->setObjectName(QString::fromLatin1(adlar.at(i).first));
-            lbl->setMinimumWidth(60);
-            ul->addWidget(lbl);
-            auto *alan = saltOkunur(adlar.at(i).second, alt);
-            alan->setMaximumWidth(70);
-            al->addWidget(alan);
-        }
-        v->addWidget(ust);
-        v->addWidget(alt);
-        return kutu;
-    };
-    l->addWidget(grup("pnlGenel1", "pnlGenel2",
-                      {{"lblGenel1", "numGenel1"}, {"lblGenel2", "numGenel2"}, {"lblGenel3", "numGenel3"}},
-                      {u("İsk1"), u("İsk2"), u("İsk3")}));
-    l->addWidget(grup("pnlSatir1", "pnlSatir2",
-                      {{"lblSatir1", "numSatir1"},
-                       {"lblSatir2", "numSatir2"},
-                       {"lblSatir3", "numSatir3"},
-                       {"lblSatir4", "numSatir4"}},
-                      {u("İsk1"), u("Kmp"), u("İsk6"), u("İsk7")}));
-    l->addWidget(sutun(m_pnlIskonto, "lblNetMaliyet", "Net Maliyet", "numNetMaliyet"));
-    l->addWidget(sutun(m_pnlIskonto, "lblKdvNetMaliyet", "Kdvli Net Maliyet", "numKdvNetMaliyet"));
-    m_memBilgi = new QPlainTextEdit(m_pnlIskonto);
-    m_memBilgi->setObjectName(QStringLiteral("memBilgi"));
-    m_memBilgi->setReadOnly(true);
-    m_memBilgi->setMaximumHeight(60);
-    l->addWidget(m_memBilgi, 1);
-    m_pnlIskonto->hide();
-    return m_pnlIskonto;
 }
 
 void TAramaSayfasi::gridiKur()
@@ -536,32 +325,12 @@ void TAramaSayfasi::urunEylemleriniAyarla()
 
 bool TAramaSayfasi::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_lblTedarikci && event->type() == QEvent::MouseButtonRelease) {
-        sinir::calistir(this, [this] { lblTedarikciClick(); });
-        return true;
-    }
-    if (watched == m_edtHizliArama && event->type() == QEvent::MouseButtonDblClick) {
-        // edtHizliAramaDblClick: the whole text, ready to be typed over.
-        m_edtHizliArama->selectAll();
-        return true;
-    }
+    // grdAramaEnter / grdAramaExit: while the grid has the focus Enter belongs to it.
     if (watched == m_grdArama->tableView()) {
         if (event->type() == QEvent::FocusIn)
-            m_btnBul->setDefault(false);
+            m_kriterler->setBulVarsayilan(false);
         else if (event->type() == QEvent::FocusOut)
-            m_btnBul->setDefault(true);
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto *tus = static_cast<QKeyEvent *>(event);
-        if ((tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) && tus->modifiers() == Qt::NoModifier) {
-            // An open list of a combo takes Enter for its own choice.
-            auto *c = qobject_cast<QComboBox *>(watched);
-            if (!(c && c->view()->isVisible())) {
-                m_actBul->trigger();
-                return true;
-            }
-        }
+            m_kriterler->setBulVarsayilan(true);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -570,118 +339,78 @@ bool TAramaSayfasi::eventFilter(QObject *watched, QEvent *event)
 
 AramaKriterleri TAramaSayfasi::kriterler() const
 {
+    AramaKriterleri k = m_kriterler->kriterler();
     const TProgramUser &user = m_context.user();
-    AramaKriterleri k;
-    k.METIN = m_edtHizliArama->text();
-    k.MARKA = m_cmbMarka->currentText();
     k.CARIKOD = user.CariKodu;
-    if (m_cmbAna->currentIndex() > 0)
-        k.ANAGRUP = m_cmbAna->currentData().toString() + QLatin1Char('%');
-    if (m_cmbAlt1->currentIndex() >= 0)
-        k.ALTGRUP1 = m_cmbAlt1->currentData().toString();
-    if (m_cmbAlt2->currentIndex() >= 0)
-        k.ALTGRUP2 = m_cmbAlt2->currentData().toString();
-    k.ARACMARKA = m_cmbAracMarka->currentText();
-    k.ARACMODEL = m_cmbModel->currentText();
-    k.MUADIL = m_edtMuadil->text();
-    k.TAMAMLAYICI = m_edtTamamlayici->text();
-    if (m_cmbDurum->currentIndex() >= 0)
-        k.STOKDURUM = m_cmbDurum->currentData().toString();
-    k.KMP = m_chkKmp->isChecked();
-    k.YENI = m_chkYeni->isChecked();
     k.ISPLASIYER = user.plasiyer();
     return k;
 }
 
 bool TAramaSayfasi::vrtkontrol() const
 {
-    for (const QString &metin : {m_edtHizliArama->text(), m_cmbAna->currentText(), m_cmbAlt1->currentText(),
-                                 m_cmbAlt2->currentText(), m_cmbMarka->currentText(), m_cmbModel->currentText(),
-                                 m_cmbAracMarka->currentText(), m_edtMuadil->text(), m_edtTamamlayici->text()}) {
-        if (!metin.isEmpty())
-            return true;
-    }
-    return m_cmbDurum->currentIndex() >= 0 || m_chkKmp->isChecked() || m_chkYeni->isChecked();
-}
-
-QString TAramaSayfasi::aramaKisiti() const
-{
-    QString kisit;
-    auto parca = [&kisit](const QString &etiket, const QString &metin) {
-        if (!metin.isEmpty())
-            kisit += etiket + metin + QStringLiteral("} ");
-    };
-    parca(u("[Hızlı Arama]->{"), m_edtHizliArama->text());
-    parca(u("[Araç Marka]->{"), m_cmbAracMarka->currentText());
-    parca(u("[Araç Model]->{"), m_cmbModel->currentText());
-    if (m_cmbDurum->currentIndex() > 0)
-        parca(u("[Stok Durumu]->{"), m_cmbDurum->currentText());
-    parca(u("[Tedarikçi]->{"), m_cmbMarka->currentText());
-    parca(u("[Ana Ürün Grubu]->{"), m_cmbAna->currentText());
-    parca(u("[Alt Ürün Grubu 1]->{"), m_cmbAlt1->currentText());
-    parca(u("[Alt Ürün Grubu 2]->{"), m_cmbAlt2->currentText());
-    if (m_chkKmp->isChecked())
-        kisit += QStringLiteral("[Kampanya]->{x} ");
-    if (m_chkYeni->isChecked())
-        kisit += QStringLiteral("[Yeni]->{x} ");
-    parca(u("[Muadil]->{"), m_edtMuadil->text());
-    return kisit;
+    return TAramaHizmeti::kriterVar(m_kriterler->metinler());
 }
 
 // --- The search ---
 
 void TAramaSayfasi::actBulExecute()
 {
-    const TProgramUser &user = m_context.user();
-    if (user.bayi() && !user.Aramayapsin) {
+    if (!m_hizmet.aramaYetkisiVar()) {
         MesajGoster(AramaYetkisiYok, MesajDikkat);
         return;
     }
-    m_btnBul->setEnabled(false);
+    m_kriterler->setAramaSuruyor(true);
     const auto sonunda = qScopeGuard([this] {
-        m_btnBul->setEnabled(true);
+        m_kriterler->setAramaSuruyor(false);
         if (AnaPencere *ana = m_context.anaPencere())
             ana->beklemeGizle();
     });
-    m_gecmis.imleciSifirla();
+    m_hizmet.gecmis().imleciSifirla();
 
     AnaPencere *ana = m_context.anaPencere();
     if (ana && !ana->gosteriliyor(sayfa::Arama)) {
         ana->sayfayiGoster(sayfa::Arama);
-        m_edtHizliArama->setFocus();
+        m_kriterler->hizliAramayaOdaklan();
     }
     m_pgcAna->setCurrentWidget(m_tabStokListesi);
 
-    const AramaKriterleri kriter = kriterler();
-    if (!vrtkontrol()) {
+    const AramaKriterMetinleri metinler = m_kriterler->metinler();
+    if (!TAramaHizmeti::kriterVar(metinler)) {
         MesajGoster(KriterYokMesaji, MesajDikkat);
         return;
     }
-    qryListeAc(kriter);
+    qryListeAc(kriterler());
 
     if (!ana || ana->gosteriliyor(sayfa::Arama)) {
         if (m_qryListe->isEmpty()) {
-            QString mesaj;
-            if (!m_cmbMarka->currentText().isEmpty())
-                mesaj = m_cmbMarka->currentText() + u(" Markalı ");
-            if (m_chkKmp->isChecked())
-                mesaj += u(" Kampanyalı ");
-            if (m_chkYeni->isChecked())
-                mesaj += u(" Yeni ");
-            if (!m_edtHizliArama->text().isEmpty())
-                mesaj = mesaj + QLatin1Char(' ') + m_edtHizliArama->text() + u(" aramalı ");
-            if (!mesaj.isEmpty()) {
-                mesaj += u(" ürün bulunamadı.. ");
-                MesajGoster(mesaj, MesajDikkat);
-            }
-            m_edtHizliArama->setFocus();
+            bosSonucMesaji();
+            m_kriterler->hizliAramayaOdaklan();
         } else {
             m_grdArama->tableView()->setFocus();
         }
     }
-    AramaLogKaydet();
-    if (m_edtMuadil->text().isEmpty())
-        AramaGecmisiKaydet();
+    m_hizmet.logKaydet(TAramaHizmeti::aramaKisiti(metinler), m_qryListe ? m_qryListe->rowCount() : 0,
+                       ana ? ana->aktifSureDakika() : 0);
+    if (m_kriterler->muadil().isEmpty())
+        m_hizmet.gecmis().kaydet(m_kriterler->gecmisKaydi());
+}
+
+void TAramaSayfasi::bosSonucMesaji()
+{
+    const AramaKriterMetinleri m = m_kriterler->metinler();
+    QString mesaj;
+    if (!m.tedarikci.isEmpty())
+        mesaj = m.tedarikci + u(" Markalı ");
+    if (m.kampanya)
+        mesaj += u(" Kampanyalı ");
+    if (m.yeni)
+        mesaj += u(" Yeni ");
+    if (!m.hizliArama.isEmpty())
+        mesaj = mesaj + QLatin1Char(' ') + m.hizliArama + u(" aramalı ");
+    if (!mesaj.isEmpty()) {
+        mesaj += u(" ürün bulunamadı.. ");
+        MesajGoster(mesaj, MesajDikkat);
+    }
 }
 
 void TAramaSayfasi::qryListeAc(const AramaKriterleri &k)
@@ -691,160 +420,57 @@ void TAramaSayfasi::qryListeAc(const AramaKriterleri &k)
     m_qryListe.reset();
     m_kaydirmaBagli = false;
     const auto bagla = qScopeGuard([this] { m_kaydirmaBagli = true; });
-
-    using db::Type;
-    auto metin = [](const char *ad, const QString &deger) {
-        // An empty control sends an empty text, never NULL.
-        return db::Param{QString::fromLatin1(ad), Type::Text, db::Direction::Input,
-                         deger.isNull() ? QString(QLatin1String("")) : deger};
-    };
-    auto mantik = [](const char *ad, bool deger) {
-        return db::Param{QString::fromLatin1(ad), Type::Boolean, db::Direction::Input, deger};
-    };
-    const db::Params params{metin("METIN", k.METIN),         metin("MARKA", k.MARKA),
-                            metin("CARIKOD", k.CARIKOD),     metin("ANAGRUP", k.ANAGRUP),
-                            metin("ALTGRUP1", k.ALTGRUP1),   metin("ALTGRUP2", k.ALTGRUP2),
-                            metin("ARACMARKA", k.ARACMARKA), metin("ARACMODEL", k.ARACMODEL),
-                            metin("MUADIL", k.MUADIL),       metin("TAMAMLAYICI", k.TAMAMLAYICI),
-                            metin("STOKDURUM", k.STOKDURUM), mantik("KMP", k.KMP),
-                            mantik("YENI", k.YENI),          mantik("ISPLASIYER", k.ISPLASIYER)};
-    db::Result sonuc;
     try {
-        sonuc = dbSirket().execute(arama::SqlListe(m_yordam), params);
-    } catch (...) {
+        m_qryListe = m_hizmet.ara(k, m_yordam);
+    } catch (const std::exception &) {
         m_grdArama->clear();
+        m_pnlIskonto->temizle();
         throw;
     }
-    auto satirlar =
-        std::make_shared<const db::RowSet>(sonuc.rowSets.isEmpty() ? db::RowSet() : std::move(sonuc.rowSets.first()));
-    m_qryListe = satirlar;
-    m_grdArama->setRowSet(std::move(satirlar));
-    qryListeAfterOpen();
-}
-
-void TAramaSayfasi::qryListeAfterOpen()
-{
+    m_grdArama->setRowSet(m_qryListe);
     m_kaydirmaBagli = true;
     qryListeAfterScroll();
 }
 
 void TAramaSayfasi::qryListeAfterScroll()
 {
-    if (!m_pnlIskonto->isVisibleTo(this) || !m_qryListe || m_qryListe->isEmpty())
+    if (!m_pnlIskonto->isVisibleTo(this))
         return;
-    bilgiPaneliniDoldur(m_grdArama->currentRecord());
-}
-
-void TAramaSayfasi::bilgiPaneliniDoldur(int kayit)
-{
-    if (kayit < 0)
+    const int kayit = m_grdArama->currentRecord();
+    if (!m_qryListe || m_qryListe->isEmpty() || kayit < 0) {
+        m_pnlIskonto->temizle();
         return;
-    const db::RowSet &rs = *m_qryListe;
-    auto yaz = [this, &rs, kayit](const char *alan, const char *sutun) {
-        auto *e = m_pnlIskonto->findChild<QLineEdit *>(QString::fromLatin1(alan));
-        const int i = rs.indexOf(QString::fromLatin1(sutun));
-        e->setText(i < 0 || rs.isNull(kayit, i) ? QString() : format::number(rs.real(kayit, i), ParaBicimi));
-    };
-    yaz("numListeFiat", "liste_fiat");
-    yaz("numGenel1", "ORAN1");
-    yaz("numGenel2", "ORAN2");
-    yaz("numGenel3", "ORAN3");
-    yaz("numSatir1", "ORAN4");
-    yaz("numSatir2", "ORAN5");
-    yaz("numSatir3", "ORAN6");
-    yaz("numSatir4", "ORAN7");
-    yaz("numNetMaliyet", "netmaliyet");
-    yaz("numKdvNetMaliyet", "KDVNETMALIYET");
-
-    // qryStokBil: the product's note, by its code in the ERP's letters.
-    m_memBilgi->clear();
-    const db::Params params{{QStringLiteral("STOKKODU"), db::Type::Text, db::Direction::Input,
-                             TurkceHarfCevir(rs.text(kayit, QStringLiteral("STOK_KODU")))}};
-    const db::Result bilgi = dbSirket().execute(arama::SqlStokBilgi, params);
-    if (!bilgi.first().isEmpty())
-        m_memBilgi->setPlainText(bilgi.first().text(0, QStringLiteral("BILGI")));
-}
-
-void TAramaSayfasi::AramaLogKaydet()
-{
-    const TProgramUser &user = m_context.user();
-    const AnaPencere *ana = m_context.anaPencere();
-    const db::Params params{
-        {QStringLiteral("KULLID"), db::Type::Text, db::Direction::Input,
-         user.plasiyer() ? user.PlasiyerKodu : user.CariKodu},
-        {QStringLiteral("TERMINALNO"), db::Type::Integer, db::Direction::Input, user.TerninalNo},
-        {QStringLiteral("KISIT1"), db::Type::Text, db::Direction::Input, aramaKisiti()},
-        {QStringLiteral("SONUC"), db::Type::Integer, db::Direction::Input, m_qryListe ? m_qryListe->rowCount() : 0},
-        {QStringLiteral("AKTIFSURE"), db::Type::Real, db::Direction::Input, double(ana ? ana->aktifSureDakika() : 0)}};
-    dbSirket().execute(arama::SqlAramaLog, params);
-}
-
-void TAramaSayfasi::AramaGecmisiKaydet()
-{
-    AramaGecmisiKaydi kayit;
-    kayit.hizliArama = m_edtHizliArama->text();
-    kayit.kampanya = m_chkKmp->isChecked() ? 1 : 0;
-    kayit.yeni = m_chkYeni->isChecked() ? 1 : 0;
-    kayit.durumIndeksi = m_cmbDurum->currentIndex();
-    kayit.tedarikci = m_cmbMarka->currentText();
-    kayit.aracMarka = m_cmbAracMarka->currentText();
-    kayit.aracModel = m_cmbModel->currentText();
-    m_gecmis.kaydet(kayit);
+    }
+    m_pnlIskonto->doldur(*m_qryListe, kayit, m_hizmet.urunNotu(satirStokKodu(kayit)));
 }
 
 void TAramaSayfasi::btnOncekiClick()
 {
-    m_gecmis.onceki();
-    AramaGecmisiYukle();
-}
-
-void TAramaSayfasi::AramaGecmisiYukle()
-{
-    const AramaGecmisiKaydi &kayit = m_gecmis.kayit(m_gecmis.imlec());
-    m_edtHizliArama->setText(kayit.hizliArama);
-    m_chkKmp->setChecked(kayit.kampanya != 0);
-    m_chkYeni->setChecked(kayit.yeni != 0);
-    m_cmbDurum->setCurrentIndex(kayit.durumIndeksi);
-    m_cmbMarka->setCurrentText(kayit.tedarikci);
-    // The make first: its change handler loads the models the model is chosen from.
-    m_cmbAracMarka->setCurrentIndex(m_cmbAracMarka->findText(kayit.aracMarka));
-    m_cmbModel->setCurrentIndex(m_cmbModel->findText(kayit.aracModel));
+    m_kriterler->gecmisYukle(m_hizmet.gecmis().onceki());
 }
 
 void TAramaSayfasi::actTemizleExecute()
 {
-    m_edtHizliArama->clear();
-    m_edtMuadil->clear();
-    m_edtTamamlayici->clear();
-    m_cmbMarka->setCurrentIndex(-1);
-    m_cmbMarka->setEditText(QString());
-    m_cmbAracMarka->setCurrentIndex(-1);
-    m_chkKmp->setChecked(false);
-    m_chkYeni->setChecked(false);
-    m_cmbModel->setCurrentIndex(-1);
-    m_cmbAna->setCurrentIndex(-1);
-    m_cmbDurum->setCurrentIndex(-1);
-    m_cmbAlt2->setCurrentIndex(-1);
-    m_cmbAlt1->clear();
-    m_cmbModel->clear();
+    m_kriterler->temizle();
     m_qryListe.reset();
     m_grdArama->clear();
+    m_pnlIskonto->temizle();
     if (AnaPencere *ana = m_context.anaPencere())
         ana->sayfayiGoster(sayfa::Arama);
-    m_edtHizliArama->setFocus();
-    m_gecmis.imleciSifirla();
+    m_kriterler->hizliAramayaOdaklan();
+    m_hizmet.gecmis().imleciSifirla();
 }
 
 void TAramaSayfasi::ackHizliAramaExecute()
 {
     if (AnaPencere *ana = m_context.anaPencere())
         ana->sayfayiGoster(sayfa::Arama);
-    m_edtHizliArama->setFocus();
+    m_kriterler->hizliAramayaOdaklan();
 }
 
 void TAramaSayfasi::sayfaGosterildi()
 {
-    m_edtHizliArama->setFocus();
+    m_kriterler->hizliAramayaOdaklan();
 }
 
 void TAramaSayfasi::aramayiTekrarla()
@@ -866,7 +492,7 @@ void TAramaSayfasi::btnGorunumClick()
         return;
     }
     gorunumAyarla(!m_katalogGorunum);
-    m_btnBul->click();
+    m_kriterler->btnBul()->click();
 }
 
 void TAramaSayfasi::gorunumAyarla(bool katalog)
@@ -877,96 +503,26 @@ void TAramaSayfasi::gorunumAyarla(bool katalog)
     m_grdArama->setColumnWidth(QStringLiteral("grdAramaViewResim"), katalog ? 200 : 42);
     // The catalogue view's rows are as tall as its pictures.
     m_grdArama->setRowHeight(katalog ? 120 : m_grdArama->tableView()->fontMetrics().height() + 6);
-    m_btnGorunum->setText(katalog ? u("Liste Görünüm") : u("Katalog Görünüm"));
+    m_kriterler->setKatalogGorunum(katalog);
     m_yordam = katalog ? arama::KatalogYordami : arama::ListeYordami;
-}
-
-// --- Criteria lists ---
-
-void TAramaSayfasi::actAnaKategoriLoadExecute()
-{
-    const db::Result sonuc = dbSirket().execute(arama::SqlAnaKategori);
-    if (!sonuc.first().isEmpty())
-        ImageComboEkle(m_cmbAna, sonuc.first());
-}
-
-void TAramaSayfasi::cmbAnaPropertiesChange()
-{
-    if (m_cmbAna->currentText().isEmpty())
-        return;
-    m_cmbAlt1->clear();
-    m_cmbAlt1->setCurrentIndex(-1);
-    actAltKategoriLoadExecute();
-}
-
-void TAramaSayfasi::actAltKategoriLoadExecute()
-{
-    const db::Params params{{QStringLiteral("KOD"), db::Type::Text, db::Direction::Input,
-                             QString(m_cmbAna->currentData().toString() + QLatin1Char('%'))}};
-    const db::Result sonuc = dbSirket().execute(arama::SqlAltKategori, params);
-    ImageComboEkle(m_cmbAlt1, sonuc.first());
-}
-
-void TAramaSayfasi::actMarkaLoadExecute()
-{
-    const db::Result sonuc = dbSirket().execute(arama::SqlAracMarka);
-    QStringList liste{QString()};
-    const db::RowSet &rs = sonuc.first();
-    for (int r = 0; r < rs.rowCount(); ++r)
-        liste << rs.text(r, 0);
-    const QSignalBlocker sessiz(m_cmbAracMarka);
-    FillCombo(m_cmbAracMarka, liste);
-    m_cmbAracMarka->setCurrentIndex(-1);
-}
-
-void TAramaSayfasi::cmbAracMarkaPropertiesChange()
-{
-    m_cmbModel->clear();
-    m_cmbModel->setCurrentIndex(-1);
-    if (!m_cmbAracMarka->currentText().isEmpty())
-        actModelLoadExecute();
-}
-
-void TAramaSayfasi::actModelLoadExecute()
-{
-    const db::Params params{
-        {QStringLiteral("MARKA"), db::Type::Text, db::Direction::Input, m_cmbAracMarka->currentText()}};
-    const db::Result sonuc = dbSirket().execute(arama::SqlAracModel, params);
-    QStringList liste;
-    const db::RowSet &rs = sonuc.first();
-    for (int r = 0; r < rs.rowCount(); ++r)
-        liste << rs.text(r, 0);
-    FillCombo(m_cmbModel, liste);
-    m_cmbModel->setCurrentIndex(-1);
-}
-
-void TAramaSayfasi::actTedarikciLoadExecute()
-{
-    const db::Result sonuc = dbSirket().execute(arama::SqlMarka);
-    QStringList liste{QString()};
-    const db::RowSet &rs = sonuc.first();
-    for (int r = 0; r < rs.rowCount(); ++r)
-        liste << rs.text(r, QStringLiteral("MARKA"));
-    FillCombo(m_cmbMarka, liste);
-    m_cmbMarka->setCurrentIndex(-1);
-    m_cmbMarka->setEditText(QString());
 }
 
 void TAramaSayfasi::lblTedarikciClick()
 {
     try {
-        TfrmTedarikci pencere(dbSirket(), m_context.anaPencere() ? m_context.anaPencere()->pencere() : window());
+        TfrmTedarikci pencere(m_context.dataModul().dbSirket(),
+                              m_context.anaPencere() ? m_context.anaPencere()->pencere() : window());
         sinir::baglan(&pencere, &TfrmTedarikci::tedarikciSecildi, this,
-                      [this](const QString &marka) { m_cmbMarka->setCurrentText(marka); });
+                      [this](const QString &marka) { m_kriterler->cmbMarka()->setCurrentText(marka); });
         runModal(pencere);
     } catch (const std::exception &) {
         // Also after an error ended the window a chosen (or already given) supplier searches; an
         // error of that search goes to the error service on its own, the window's error after it.
-        if (!m_cmbMarka->currentText().isEmpty())
+        if (!m_kriterler->metinler().tedarikci.isEmpty())
             sinir::calistir(this, [this] { actBulExecute(); });
         throw;
     }
-    if (!m_cmbMarka->currentText().isEmpty())
+    if (!m_kriterler->metinler().tedarikci.isEmpty())
         actBulExecute();
 }
 
@@ -974,7 +530,7 @@ void TAramaSayfasi::lblTedarikciClick()
 
 void TAramaSayfasi::GetGridValues()
 {
-    m_kolonDuzeni = KolonDuzeniOku(dbSirket(), m_context.user());
+    m_kolonDuzeni = m_hizmet.kolonDuzeni();
     kolonDuzeniUygula(m_kolonDuzeni);
     Q_EMIT kolonDuzeniDegisti(m_kolonDuzeni);
 }
@@ -985,10 +541,6 @@ void TAramaSayfasi::kolonDuzeniUygula(const KolonDuzeni &duzen)
     const TProperties &p = m_context.properties();
     g.setColumnCaption(QStringLiteral("grdAramaViewSizinFiat"), duzen.baslik);
     auto goster = [&g](const char *kolon, bool gorunur) { g.setColumnVisible(QString::fromLatin1(kolon), gorunur); };
-    auto panel = [this](const char *ad, bool gorunur) {
-        if (QWidget *w = m_pnlIskonto->findChild<QWidget *>(QString::fromLatin1(ad)))
-            w->setVisible(gorunur);
-    };
     for (const KolonAnahtari &k : KolonAnahtarlari()) {
         const bool gorunur = duzen.gorunur(k.anahtar);
         if (k.anahtar == QLatin1String("kl_stok_durumu")) {
@@ -1000,18 +552,9 @@ void TAramaSayfasi::kolonDuzeniUygula(const KolonDuzeni &duzen)
         for (const QString &kolon : k.kolonlar)
             g.setColumnVisible(kolon, gorunur);
         for (const QString &alan : k.panelAlanlari)
-            panel(alan.toLatin1().constData(), gorunur);
+            m_pnlIskonto->alanGorunur(alan, gorunur);
     }
-    auto gizliMi = [this](const char *ad) {
-        QWidget *w = m_pnlIskonto->findChild<QWidget *>(QString::fromLatin1(ad));
-        return !w || w->isHidden();
-    };
-    const bool genel = !(gizliMi("numGenel1") && gizliMi("numGenel2") && gizliMi("numGenel3"));
-    panel("pnlGenel1", genel);
-    panel("pnlGenel2", genel);
-    const bool satir = !(gizliMi("numSatir1") && gizliMi("numSatir2") && gizliMi("numSatir3"));
-    panel("pnlSatir1", satir);
-    panel("pnlSatir2", satir);
+    m_pnlIskonto->gruplariDuzenle();
 
     goster("grdAramaViewPuan", p.PuanUygulamasi);
     goster("grdAramaViewPuanDeger", p.PuanDeger);
@@ -1019,7 +562,7 @@ void TAramaSayfasi::kolonDuzeniUygula(const KolonDuzeni &duzen)
 
 void TAramaSayfasi::AlanAyarlar1Click()
 {
-    TfrmKolonAyar pencere(m_context, dbSirket(), window());
+    TfrmKolonAyar pencere(m_context, m_context.dataModul().dbSirket(), window());
     sinir::baglan(&pencere, &TfrmKolonAyar::kaydedildi, this, &TAramaSayfasi::GetGridValues);
     runModal(pencere);
 }
@@ -1074,11 +617,8 @@ void TAramaSayfasi::ekranAyarlariUygula()
                                     p.IskKolon5, p.IskKolon6, p.IskKolon7};
     for (int i = 0; i < 7; ++i)
         g.setColumnCaption(QStringLiteral("grdAramaViewIsk%1").arg(i + 1), iskontolar.at(i));
-    // The panel's labels take the same texts (general discounts 1-3, line discounts 4-7).
-    for (int i = 0; i < 3; ++i)
-        m_pnlIskonto->findChild<QLabel *>(QStringLiteral("lblGenel%1").arg(i + 1))->setText(iskontolar.at(i));
-    for (int i = 0; i < 4; ++i)
-        m_pnlIskonto->findChild<QLabel *>(QStringLiteral("lblSatir%1").arg(i + 1))->setText(iskontolar.at(i + 3));
+    // The panel's labels take the same texts.
+    m_pnlIskonto->iskontoBasliklari(iskontolar);
 
     QPalette kampanya = m_pnlKampanya->palette();
     kampanya.setColor(QPalette::Window, g.model()->namedStyle(GridStyleName::Campaign).background);
@@ -1095,9 +635,12 @@ void TAramaSayfasi::ekranAyarlariUygula()
 
 void TAramaSayfasi::girisSonrasiYukle()
 {
-    actTedarikciLoadExecute();
-    actMarkaLoadExecute();
-    actAnaKategoriLoadExecute();
+    // actTedarikciLoadExecute, actMarkaLoadExecute, actAnaKategoriLoadExecute, then the layout.
+    m_kriterler->tedarikcileriDoldur(m_hizmet.tedarikciler());
+    m_kriterler->aracMarkalariniDoldur(m_hizmet.aracMarkalari());
+    const db::RowSet anaKategoriler = m_hizmet.anaKategoriler();
+    if (!anaKategoriler.isEmpty())
+        m_kriterler->anaKategorileriEkle(anaKategoriler);
     GetGridValues();
 }
 
@@ -1113,8 +656,7 @@ void TAramaSayfasi::firmaEkranUyarla()
         m_grdArama->setNamedStyle(ad, s);
     }
     m_grdArama->setRowHeight(QFontMetrics(kalin).height() + 6);
-    m_btnGorunum->show();
-    m_edtHizliArama->setFixedWidth(400);
+    m_kriterler->firmaEkranUyarla();
     if (m_context.user().plasiyer())
         m_pmArama->findChild<QAction *>(QStringLiteral("mmStokHareket"))->setVisible(true);
 }
@@ -1178,8 +720,8 @@ void TAramaSayfasi::muadilAc(int kayit)
         return;
     }
     actTemizleExecute();
-    m_edtMuadil->setText(muadilKod);
-    const auto bosalt = qScopeGuard([this] { m_edtMuadil->clear(); });
+    m_kriterler->setMuadil(muadilKod);
+    const auto bosalt = qScopeGuard([this] { m_kriterler->setMuadil(QString()); });
     actBulExecute();
 }
 
@@ -1218,15 +760,7 @@ void TAramaSayfasi::ipuclariniKur()
     g.setColumnHint(QStringLiteral("grdAramaViewStokNot"), [this](int kayit) -> QString {
         if (m_grdArama->rowSet().integer(kayit, QStringLiteral("STOKNOT")) != 1)
             return {};
-        // The note's hint never fails: an error gives no hint.
-        try {
-            const db::Params params{
-                {QStringLiteral("STOKKODU"), db::Type::Text, db::Direction::Input, satirStokKodu(kayit)}};
-            const db::Result r = dbSirket().execute(arama::SqlStokNot, params);
-            return r.first().isEmpty() || r.first().columnCount() == 0 ? QString() : r.first().text(0, 0);
-        } catch (const std::exception &) {
-            return {};
-        }
+        return m_hizmet.stokNotuIpucu(satirStokKodu(kayit));
     });
     g.setColumnHint(QStringLiteral("grdAramaViewStokIcon"), [this](int kayit) {
         return AlimSepetIpucu(m_grdArama->rowSet().text(kayit, QStringLiteral("STOKICON")));
@@ -1245,40 +779,25 @@ void TAramaSayfasi::ipuclariniKur()
     g.setColumnHint(QStringLiteral("grdAramaViewFabrikaStok"), [this](int kayit) -> QString {
         if (m_grdArama->rowSet().integer(kayit, QStringLiteral("TSTOKDURUM")) != 1)
             return {};
-        const db::Params params{
-            {QStringLiteral("STOKKODU"), db::Type::Text, db::Direction::Input, satirStokKodu(kayit)},
-            {QStringLiteral("PLASIYERMI"), db::Type::Boolean, db::Direction::Input, m_context.user().plasiyer()}};
-        const db::Result r = dbSirket().execute(arama::SqlTedarikciStok, params);
-        return r.first().isEmpty() || r.first().columnCount() == 0 ? QString() : r.first().text(0, 0);
+        return m_hizmet.tedarikciStokIpucu(satirStokKodu(kayit));
     });
     g.setColumnHint(QStringLiteral("grdAramaViewStokDurumu"), [this](int kayit) { return stokDurumuIpucu(kayit); });
     g.setColumnHint(QStringLiteral("grdAramaViewListeFiyati"), [this](int kayit) { return listeFiyatiIpucu(kayit); });
     g.setColumnHint(QStringLiteral("grdAramaViewSizinFiat"), [this](int kayit) {
-        return format::number(m_grdArama->rowSet().real(kayit, QStringLiteral("KDVNETMALIYET")), IpucuParaBicimi);
+        return format::number(m_grdArama->rowSet().real(kayit, QStringLiteral("KDVNETMALIYET")),
+                              format::IpucuParaFormati);
     });
 }
 
-QString TAramaSayfasi::stokDurumuIpucu(int kayit) const
+QString TAramaSayfasi::stokDurumuIpucu(int kayit)
 {
-    const TProgramUser &user = m_context.user();
-    if (user.bayi()) {
+    if (m_context.user().bayi()) {
         const QString kod = m_grdArama->rowSet().text(kayit, QStringLiteral("stok_durum"));
         if (kod == QLatin1String("3ARA"))
             return findChild<QLabel *>(QStringLiteral("lblStokDurumInfoArayiniz"))->text();
         return StokDurumuIpucu(kod);
     }
-    const db::Params params{{QStringLiteral("STOKKODU"), db::Type::Text, db::Direction::Input, satirStokKodu(kayit)}};
-    QString satinAlma, musteri;
-    const db::Result alim = dbSirket().execute(arama::SqlAcikSatinAlma, params);
-    if (!alim.first().isEmpty()) {
-        const db::RowSet &r = alim.first();
-        satinAlma =
-            u("Siparis Tarihi:") + TarihMetni(r.at(0, 0)) + QLatin1Char(' ') + SayiMetni(r.at(0, 1)) + u(" Adet");
-    }
-    const db::Result siparis = dbSirket().execute(arama::SqlAcikMusteriSiparisi, params);
-    if (!siparis.first().isEmpty() && user.plasiyer())
-        musteri = u("Müşteri Siparişi :") + SayiMetni(siparis.first().at(0, 0)) + u(" Adet");
-    return satinAlma + QLatin1Char('\r') + musteri;
+    return m_hizmet.acikSiparisIpucu(satirStokKodu(kayit));
 }
 
 QString TAramaSayfasi::listeFiyatiIpucu(int kayit) const

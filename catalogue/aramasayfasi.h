@@ -2,43 +2,28 @@
 
 #include "app/cerceve/calismasayfasi.h"
 #include "app/cerceve/hizmet/katalog.h"
-#include "catalogue/aramagecmisi.h"
-#include "catalogue/kolonduzeni.h"
+#include "catalogue/aramahizmeti.h"
 
 #include <QWidget>
 #include <memory>
 
 class AppContext;
 class Grid;
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
-class QToolButton;
+class TAramaKriterPaneli;
+class TUrunBilgiPaneli;
 struct AnaPencereAyarlari;
 namespace db {
-class Connection;
 class RowSet;
 } // namespace db
 
-// The criteria of a search as the controls show them, and the fourteen parameters they make.
-struct AramaKriterleri
-{
-    QString METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI, STOKDURUM;
-    bool KMP = false, YENI = false, ISPLASIYER = false;
-};
-
-// The search page tabArama: the criteria panel pnlSearchNew above the page control pgcAna, whose
-// page tabStokListesi holds the result grid grdArama (view grdAramaView), its legend and the
-// product-information panel pnlIskonto. A search sends every criterion to ap_Liste (list view) or
-// ap_ListeNew (catalogue view), shows the rows, writes the search log and keeps the last four
-// searches. The column layout of the user (kl_ keys) decides which columns are shown.
+// The search page tabArama: the criteria panel (TAramaKriterPaneli) above the page control
+// pgcAna, whose page tabStokListesi holds the result grid grdArama (view grdAramaView), its legend
+// and the product-information panel (TUrunBilgiPaneli). The widgets sit over the search service
+// (TAramaHizmeti), which runs ap_Liste (list view) or ap_ListeNew (catalogue view), writes the
+// search log and keeps the last four searches. The column layout of the user (kl_ keys) decides
+// which columns are shown.
 //
 // The page reaches the main window only through AnaPencere (context.anaPencere(), may be absent in
 // tests) and the other subsystems through their services (the basket's add-to-basket dialog, the
@@ -51,14 +36,17 @@ public:
     ~TAramaSayfasi() override;
 
     Grid *grdArama() const { return m_grdArama; }
+    TAramaKriterPaneli *kriterPaneli() const { return m_kriterler; }
+    TUrunBilgiPaneli *bilgiPaneli() const { return m_pnlIskonto; }
+    TAramaHizmeti &hizmet() { return m_hizmet; }
     // The result of the last search (qryListe); null while it is closed.
     std::shared_ptr<const db::RowSet> qryListe() const { return m_qryListe; }
     const QString &aramaYordami() const { return m_yordam; }
-    const AramaGecmisi &aramaGecmisi() const { return m_gecmis; }
+    const AramaGecmisi &aramaGecmisi() const { return m_hizmet.gecmis(); }
     // The fourteen parameters the controls make now.
     AramaKriterleri kriterler() const;
-    // KISIT1 of the search log, from the controls as they show now.
-    QString aramaKisiti() const;
+    // True when at least one criterion is given.
+    bool vrtkontrol() const;
 
     // --- CalismaSayfasi: what the main window asks of the page ---
     void sayfaGosterildi() override;                             // tabAramaShow
@@ -77,9 +65,6 @@ public:
     const KolonDuzeni &kolonDuzeni() const override { return m_kolonDuzeni; }
     void kolonDuzeniIzle(QObject *baglam, std::function<void(const KolonDuzeni &)> izleyici) override;
 
-    // True when at least one criterion is given.
-    bool vrtkontrol() const;
-
 public Q_SLOTS:
     void actBulExecute();
     void actTemizleExecute();
@@ -89,13 +74,6 @@ public Q_SLOTS:
     void btnOncekiClick();
     void btnGorunumClick();
     void lblTedarikciClick();
-    void actAnaKategoriLoadExecute();
-    void actAltKategoriLoadExecute();
-    void actMarkaLoadExecute();
-    void actModelLoadExecute();
-    void actTedarikciLoadExecute();
-    void cmbAnaPropertiesChange();
-    void cmbAracMarkaPropertiesChange();
     void GetGridValues();
     void AlanAyarlar1Click();
     void mmStokKoduKopyalaClick();
@@ -113,59 +91,32 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *kriterPaneliniKur();
     QWidget *sonucSayfasiniKur();
     QWidget *lejantiKur();
-    QGroupBox *bilgiPaneliniKur();
     void menuyuKur();
     void gridiKur();
     void ipuclariniKur();
+    void kriterleriBagla();
 
-    db::Connection &dbSirket() const;
     void qryListeAc(const AramaKriterleri &kriter);
-    void qryListeAfterOpen();
     void qryListeAfterScroll();
-    void bilgiPaneliniDoldur(int kayit);
-    void AramaLogKaydet();
-    void AramaGecmisiKaydet();
-    void AramaGecmisiYukle();
+    void bosSonucMesaji();
     void kolonDuzeniUygula(const KolonDuzeni &duzen);
     void gorunumAyarla(bool katalog);
     void hucreCiftTiklandi(int kayit, const QString &kolon);
     void satirEnter(int kayit);
     void muadilAc(int kayit);
-    QString satirStokKodu(int kayit) const;
-    QString stokDurumuIpucu(int kayit) const;
-    QString listeFiyatiIpucu(int kayit) const;
     void urunEylemleriniAyarla();
-
+    QString satirStokKodu(int kayit) const;
+    QString stokDurumuIpucu(int kayit);
+    QString listeFiyatiIpucu(int kayit) const;
     // The product windows of the row (pictures, equivalents, ...), when a module offers them.
     UrunPencereleriHizmeti *urunPencereleri() const;
 
     AppContext &m_context;
+    TAramaHizmeti m_hizmet;
 
-    // criteria
-    QWidget *m_pnlSearchNew = nullptr;
-    QLineEdit *m_edtHizliArama = nullptr;
-    QComboBox *m_cmbMarka = nullptr;
-    QLabel *m_lblTedarikci = nullptr;
-    QComboBox *m_cmbAna = nullptr;
-    QComboBox *m_cmbAlt1 = nullptr;
-    QComboBox *m_cmbAlt2 = nullptr;
-    QComboBox *m_cmbAracMarka = nullptr;
-    QComboBox *m_cmbModel = nullptr;
-    QComboBox *m_cmbDurum = nullptr;
-    QCheckBox *m_chkKmp = nullptr;
-    QCheckBox *m_chkYeni = nullptr;
-    QLineEdit *m_edtMuadil = nullptr;
-    QLineEdit *m_edtTamamlayici = nullptr;
-    QPushButton *m_btnBul = nullptr;
-    QPushButton *m_btnTemizle = nullptr;
-    QPushButton *m_btnOnceki = nullptr;
-    QPushButton *m_btnGorunum = nullptr;
-    QAction *m_actBul = nullptr;
-
-    // result
+    TAramaKriterPaneli *m_kriterler = nullptr;
     QTabWidget *m_pgcAna = nullptr;
     QWidget *m_tabStokListesi = nullptr;
     Grid *m_grdArama = nullptr;
@@ -174,15 +125,11 @@ private:
     QWidget *m_pnlMuadilK = nullptr;
     QWidget *m_pnlMuadilY = nullptr;
     QWidget *m_pnlKampanya = nullptr;
-
-    // product-information panel
-    QGroupBox *m_pnlIskonto = nullptr;
-    QPlainTextEdit *m_memBilgi = nullptr;
+    TUrunBilgiPaneli *m_pnlIskonto = nullptr;
 
     std::shared_ptr<const db::RowSet> m_qryListe;
     bool m_kaydirmaBagli = true; // qryListeAfterScroll runs on a move of the focused row
     QString m_yordam;
-    AramaGecmisi m_gecmis;
     KolonDuzeni m_kolonDuzeni;
     bool m_katalogGorunum = false; // btnGorunum's tag: 0 list view, 1 catalogue view
 };

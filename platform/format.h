@@ -23,9 +23,10 @@
 // Output uses the Turkish conventions: "1.234,56", "31.12.2024".
 namespace format {
 
-inline const QString ParaFormati = QStringLiteral(",0.00;-,0.00"); // money
-inline const QString ToplamFormati = QStringLiteral("#,###.##");   // footer sums
-inline const QString KurFormati = QStringLiteral("##.0000");       // exchange rates
+inline const QString ParaFormati = QStringLiteral(",0.00;-,0.00");    // money
+inline const QString ToplamFormati = QStringLiteral("#,###.##");      // footer sums
+inline const QString IpucuParaFormati = QStringLiteral("###,##0.00"); // money in hints and messages
+inline const QString KurFormati = QStringLiteral("##.0000");          // exchange rates
 inline const QString TarihFormati = QStringLiteral("dd.mm.yyyy");
 inline const QString SaatFormati = QStringLiteral("hh:nn:ss");
 inline const QString TarihSaatFormati = QStringLiteral("dd.mm.yyyy hh:nn");
