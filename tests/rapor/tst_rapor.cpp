@@ -220,6 +220,7 @@ QString TestRapor::pdf(const Rapor &rapor, const QString &ad)
 void TestRapor::sayfaKirilimi_data()
 {
     QTest::addColumn<int>("adet");
+    QTest::newRow("satırsız") << 0;
     QTest::newRow("bir satır") << 1;
     QTest::newRow("ilk sayfa, özet de sığar") << 45;
     QTest::newRow("ilk sayfa dolar, özet ikinciye geçer") << 47;
@@ -400,10 +401,14 @@ void TestRapor::turkceHarflerKorunur()
 {
     const QString harfler = s("ğüşıöçİĞÜŞÖÇ Ağaç Işık Çiğdem Öğütücü Şoför");
     RaporVerisi veri = ekstreVerisi(3);
-    veri.degisken(s("FirmaUnvan"), harfler).degisken(s("CariIsim"), s("İĞNECİ ÜŞÜMEZ ÇÖL"));
+    veri.degisken(s("FirmaUnvan"), harfler)
+        .degisken(s("CariIsim"), s("İĞNECİ ÜŞÜMEZ ÇÖL"))
+        .degisken(s("CariAdres"), s("O'Neil Cad. {{CariKod}} No:5"));
     const PdfMetni metin = PdfMetni::oku(pdf(Rapor(Sablon::yukle(s("OncekiSeneHareket")), veri), s("turkce")));
     QVERIFY2(metin.sayfa(0).contains(harfler), qPrintable(metin.sayfa(0)));
     QVERIFY(metin.sayfa(0).contains(s("İĞNECİ ÜŞÜMEZ ÇÖL")));
+    // A value is printed as it is: quotes stay, braces in the data are not read as tags.
+    QVERIFY(metin.sayfa(0).contains(s("O'Neil Cad. {{CariKod}} No:5")));
     // The template's own texts too.
     QVERIFY(metin.sayfa(0).contains(s("Açıklama")));
     QVERIFY(metin.sayfa(0).contains(s("Borç")));
