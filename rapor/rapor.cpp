@@ -137,6 +137,17 @@ struct Rapor::Ic
     std::unordered_map<const Oge *, QImage> resimler;
     std::vector<int> grupSutunlari;
     std::vector<int> degisim; // per row: the outermost group level that starts there
+    // Per group level, per row: the first and the last row of the row's group.
+    std::vector<std::vector<int>> grupBaslari;
+    std::vector<std::vector<int>> grupSonlari;
+    // Running sums of the aggregates whose value per row depends on the row alone, so that a sum
+    // over any range is a difference: [i] holds the sum and the count of numbers in rows 0..i-1.
+    struct Onek
+    {
+        std::vector<double> toplam;
+        std::vector<int> adet;
+    };
+    mutable std::unordered_map<const BagliDugum *, Onek> onekler;
     std::vector<Sayfa> sayfalar;
 
     // ----------------------------------------------------------------------------------------
@@ -473,6 +484,16 @@ struct Rapor::Ic
         const auto [ilk, son] = aralik(b.kapsam, k);
         if (b.islev == Islev::Sayi)
             return qMax(0, son - ilk + 1);
+        if ((b.islev == Islev::Toplam || b.islev == Islev::Ortalama) && yalnizSatira(b.cocuklar[0])) {
+            const Onek &o = onek(b, k);
+            const int a = qBound(0, ilk, satirSayisi);
+            const int z = qBound(a, son + 1, satirSayisi);
+            const double toplam = o.toplam[size_t(z)] - o.toplam[size_t(a)];
+            const int adet = o.adet[size_t(z)] - o.adet[size_t(a)];
+            if (b.islev == Islev::Toplam)
+                return toplam;
+            return adet == 0 ? QVariant() : QVariant(toplam / adet);
+        }
         double toplam = 0;
         int sayi = 0;
         std::optional<double> enBuyuk, enKucuk;
@@ -501,6 +522,37 @@ struct Rapor::Ic
             break;
         }
         return {};
+    }
+
+    // True when the expression's value for a row depends on nothing but the row (fields, variables,
+    // numbers), so that its running sums can be kept for every place of the report.
+    static bool yalnizSatira(const BagliDugum &b)
+    {
+        if (b.tur == Dugum::Tur::Ad && b.bag.tur == Bag::Tur::Yerlesik)
+            return false;
+        for (const BagliDugum &c : b.cocuklar) {
+            if (!yalnizSatira(c))
+                return false;
+        }
+        return true;
+    }
+
+    const Onek &onek(const BagliDugum &b, const Konum &k) const
+    {
+        const auto bulunan = onekler.find(&b);
+        if (bulunan != onekler.end())
+            return bulunan->second;
+        Onek o;
+        o.toplam.assign(size_t(satirSayisi) + 1, 0.0);
+        o.adet.assign(size_t(satirSayisi) + 1, 0);
+        Konum satirKonumu = k;
+        for (int r = 0; r < satirSayisi; ++r) {
+            satirKonumu.satir = r;
+            const std::optional<double> x = sayiMi(hesapla(b.cocuklar[0], satirKonumu));
+            o.toplam[size_t(r) + 1] = o.toplam[size_t(r)] + x.value_or(0.0);
+            o.adet[size_t(r) + 1] = o.adet[size_t(r)] + (x ? 1 : 0);
+        }
+        return onekler.emplace(&b, std::move(o)).first->second;
     }
 
     class Degerler final : public KalipDegerleri
@@ -578,18 +630,25 @@ struct Rapor::Ic
                 }
             }
         }
+        // A group of level g starts where a group of its level or an outer one changes.
+        grupBaslari.assign(size_t(G), std::vector<int>(size_t(satirSayisi)));
+        grupSonlari.assign(size_t(G), std::vector<int>(size_t(satirSayisi)));
+        for (int g = 0; g < G; ++g) {
+            std::vector<int> &baslar = grupBaslari[size_t(g)];
+            std::vector<int> &sonlar = grupSonlari[size_t(g)];
+            for (int r = 0; r < satirSayisi; ++r)
+                baslar[size_t(r)] = degisim[size_t(r)] <= g ? r : baslar[size_t(r - 1)];
+            for (int r = satirSayisi - 1; r >= 0; --r) {
+                const bool sonSatir = r + 1 == satirSayisi || degisim[size_t(r + 1)] <= g;
+                sonlar[size_t(r)] = sonSatir ? r : sonlar[size_t(r + 1)];
+            }
+        }
     }
 
     // The rows of the group of level g around row r.
     std::pair<int, int> grupAraligi(int g, int r) const
     {
-        int ilk = r;
-        while (ilk > 0 && degisim[size_t(ilk)] > g)
-            --ilk;
-        int son = r;
-        while (son + 1 < satirSayisi && degisim[size_t(son + 1)] > g)
-            ++son;
-        return {ilk, son};
+        return {grupBaslari[size_t(g)][size_t(r)], grupSonlari[size_t(g)][size_t(r)]};
     }
 
     class Dizici

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void grupBasliklariVeToplamlari();
     void ozetVeriToplaminaEsit();
     void devredenVeSayfaToplamlari();
+    void ifadelerVeKapsamlar();
     void turkceHarflerKorunur();
     void tutarYaziylaBasilir();
     void uzayanMetinSatiriBuyutur();
@@ -395,6 +396,73 @@ void TestRapor::devredenVeSayfaToplamlari()
     }
     QCOMPARE(para(birikim), para(borc));
     QCOMPARE(para(alacakToplami), para(alacak));
+}
+
+// The expressions of a row and of a group footer, against the same figures computed here: running
+// sums, group sums, counts, average, largest and smallest, row numbers and arithmetic.
+void TestRapor::ifadelerVeKapsamlar()
+{
+    const QByteArray xml = R"(<rapor ad="kapsam">
+<grup alan="CARI_KOD"><grupAltligi yukseklik="5"><metin genislik="190" yukseklik="5">ALT {{CARI_KOD}} n={{SAYI()}}
+t={{TOPLAM(BORC)|0.00}} o={{ORTALAMA(BORC)|0.00}} b={{ENBUYUK(BORC)|0.00}} k={{ENKUCUK(ALACAK)|0.00}}
+r={{TOPLAM(BORC, rapor)|0.00}}</metin></grupAltligi></grup>
+<veri kaynak="v" yukseklik="5"><metin genislik="190" yukseklik="5">SATIR {{SatirNo}}/{{GrupSatirNo}}
+b={{TOPLAM(BORC)|0.00}} g={{TOPLAM(BORC - ALACAK, grup)|0.00}} x={{BORC * 2 - (ALACAK + 1) / 2|0.00}}
+z=[{{BORC / 0}}]{{#ALACAK}} tahsilat{{/ALACAK}}{{^ALACAK}} fatura{{/ALACAK}}</metin></veri>
+</rapor>)";
+    const db::RowSet satirlar = hareketler(s("B0003"), s("B0004"));
+    RaporVerisi veri;
+    veri.kaynak(s("v"), satirlar);
+    const PdfMetni metin = PdfMetni::oku(pdf(Rapor(Sablon::metinden(xml, s("kapsam.xml")), veri), s("kapsam")));
+    QStringList satirMetinleri, altMetinleri;
+    const QStringList hepsi = metin.tumu().split(QRegularExpression(s("[\n\f]")));
+    for (const QString &satir : hepsi) {
+        if (satir.trimmed().startsWith(s("SATIR ")))
+            satirMetinleri << satir.simplified();
+        else if (satir.trimmed().startsWith(s("ALT ")))
+            altMetinleri << satir.simplified();
+    }
+    QCOMPARE(satirMetinleri.size(), satirlar.rowCount());
+    auto f = [](double x) { return format::number(x, s("0.00")); };
+    double birikim = 0, grup = 0, grupBorc = 0, enBuyuk = 0, enKucuk = 0, toplam = 0;
+    int grupSatiri = 0, alt = 0;
+    for (int r = 0; r < satirlar.rowCount(); ++r)
+        toplam += satirlar.real(r, s("BORC"));
+    for (int r = 0; r < satirlar.rowCount(); ++r) {
+        const double borc = satirlar.real(r, s("BORC"));
+        const double alacak = satirlar.real(r, s("ALACAK"));
+        if (r == 0 || satirlar.text(r, s("CARI_KOD")) != satirlar.text(r - 1, s("CARI_KOD"))) {
+            grupSatiri = 0;
+            grup = grupBorc = 0;
+            enBuyuk = borc;
+            enKucuk = alacak;
+            // The group's sum is known at its first row already.
+            for (int q = r;
+                 q < satirlar.rowCount() && satirlar.text(q, s("CARI_KOD")) == satirlar.text(r, s("CARI_KOD")); ++q)
+                grup += satirlar.real(q, s("BORC")) - satirlar.real(q, s("ALACAK"));
+        }
+        birikim += borc;
+        grupBorc += borc;
+        enBuyuk = qMax(enBuyuk, borc);
+        enKucuk = qMin(enKucuk, alacak);
+        ++grupSatiri;
+        const QString beklenen =
+            QStringLiteral("SATIR %1/%2 b=%3 g=%4 x=%5 z=[] %6")
+                .arg(r + 1)
+                .arg(grupSatiri)
+                .arg(f(birikim), f(grup), f(borc * 2 - (alacak + 1) / 2), alacak != 0 ? s("tahsilat") : s("fatura"));
+        QCOMPARE(satirMetinleri.at(r), beklenen);
+        const bool sonu =
+            r + 1 == satirlar.rowCount() || satirlar.text(r, s("CARI_KOD")) != satirlar.text(r + 1, s("CARI_KOD"));
+        if (sonu) {
+            QCOMPARE(altMetinleri.at(alt++),
+                     QStringLiteral("ALT %1 n=%2 t=%3 o=%4 b=%5 k=%6 r=%7")
+                         .arg(satirlar.text(r, s("CARI_KOD")))
+                         .arg(grupSatiri)
+                         .arg(f(grupBorc), f(grupBorc / grupSatiri), f(enBuyuk), f(enKucuk), f(toplam)));
+        }
+    }
+    QCOMPARE(alt, 2);
 }
 
 void TestRapor::turkceHarflerKorunur()
