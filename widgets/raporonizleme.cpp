@@ -1,5 +1,6 @@
 #include "widgets/raporonizleme.h"
 
+#include "platform/sinir.h"
 #include "rapor/rapor.h"
 #include "widgets/modalrunner.h"
 
@@ -118,16 +119,18 @@ TfrmRaporOnizleme::TfrmRaporOnizleme(const rapor::Rapor &rapor, QWidget *parent)
     duzen->addWidget(arac);
     duzen->addWidget(m_scrSayfa, 1);
 
-    connect(m_btnIlk->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actIlkExecute);
-    connect(m_btnOnceki->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actOncekiExecute);
-    connect(m_btnSonraki->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actSonrakiExecute);
-    connect(m_btnSon->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actSonExecute);
-    connect(m_btnYakinlastir->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actYakinlastirExecute);
-    connect(m_btnUzaklastir->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actUzaklastirExecute);
-    connect(m_btnSigdir->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actSigdirExecute);
-    connect(m_btnYazdir->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actYazdirExecute);
-    connect(m_btnPdfKaydet->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actPdfKaydetExecute);
-    connect(m_btnKapat->defaultAction(), &QAction::triggered, this, &QDialog::reject);
+    sinir::baglan(m_btnIlk->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actIlkExecute);
+    sinir::baglan(m_btnOnceki->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actOncekiExecute);
+    sinir::baglan(m_btnSonraki->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actSonrakiExecute);
+    sinir::baglan(m_btnSon->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actSonExecute);
+    sinir::baglan(m_btnYakinlastir->defaultAction(), &QAction::triggered, this,
+                  &TfrmRaporOnizleme::actYakinlastirExecute);
+    sinir::baglan(m_btnUzaklastir->defaultAction(), &QAction::triggered, this,
+                  &TfrmRaporOnizleme::actUzaklastirExecute);
+    sinir::baglan(m_btnSigdir->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actSigdirExecute);
+    sinir::baglan(m_btnYazdir->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actYazdirExecute);
+    sinir::baglan(m_btnPdfKaydet->defaultAction(), &QAction::triggered, this, &TfrmRaporOnizleme::actPdfKaydetExecute);
+    sinir::baglan(m_btnKapat->defaultAction(), &QAction::triggered, this, &QDialog::reject);
 
     goster();
 }

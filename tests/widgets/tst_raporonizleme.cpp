@@ -1,6 +1,7 @@
 #include "rapor/rapor.h"
 #include "tests/rapor/pdfmetni.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/sinirkaydi.h"
 #include "tests/support/widgetlookup.h"
 #include "widgets/raporonizleme.h"
 
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void yakinlastirirUzaklastirirSigdirir();
     void pdfKaydeder();
     void pdfKaydetmektenVazgecilir();
+    void yazilamayanPdfHataOlur();
     void yazdirmaPenceresiSayfalariSunar();
     void yaziciAyniCizimiAlir();
 };
@@ -207,6 +209,33 @@ void TestRaporOnizleme::pdfKaydetmektenVazgecilir()
     sonuc = RaporPdfKaydet(rapor);
     QVERIFY(!sonuc);
     QVERIFY(QDir(klasor.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A file that can not be written is an error of the button's handler: it reaches the error service
+// through the handler boundary with the file named, and the window stays open.
+void TestRaporOnizleme::yazilamayanPdfHataOlur()
+{
+    QTemporaryDir klasor;
+    const rapor::Rapor rapor = ekstre(3);
+    const QString yol = klasor.filePath(s("olmayan/ekstre.pdf"));
+    testsupport::SinirKaydi hatalar;
+    bool acik = false;
+    testsupport::ModalDriver surucu;
+    surucu.once(s("TfrmRaporOnizleme"), [&](QDialog &pencere) {
+        tikla(pencere, s("btnPdfKaydet"));
+        acik = pencere.isVisible();
+        return testsupport::clickButton(pencere, s("btnKapat"));
+    });
+    surucu.once(s("SaveDialogPdf"), [&](QDialog &pencere) {
+        // The dialog's own check would refuse a missing folder; the name is taken as given.
+        static_cast<QFileDialog &>(pencere).selectFile(yol);
+        pencere.done(QDialog::Accepted);
+        return int(QDialog::Accepted);
+    });
+    RaporOnizle(rapor);
+    QCOMPARE(hatalar.mesajlar().size(), 1);
+    QVERIFY2(hatalar.mesajlar().first().contains(yol), qPrintable(hatalar.mesajlar().first()));
+    QVERIFY(acik);
 }
 
 // "Yazdır" opens the print dialog through the modal runner with the report's pages to choose from;
