@@ -110,11 +110,15 @@ public:
         c.m_timeoutSeconds = seconds;
         c.m_timedOut = false;
         c.m_busyWaited = 0;
+        // A stop asked for an earlier call does not reach this one.
+        if (c.m_commandDepth++ == 0)
+            c.m_interrupted.store(false);
     }
     ~CommandScope()
     {
         m_c.m_deadline = m_deadline;
         m_c.m_timeoutSeconds = m_seconds;
+        --m_c.m_commandDepth;
     }
     CommandScope(const CommandScope &) = delete;
     CommandScope &operator=(const CommandScope &) = delete;
@@ -193,6 +197,8 @@ sqlite3 *SqliteConnection::requireOpen() const
 int SqliteConnection::progressHandler(void *self)
 {
     auto *c = static_cast<SqliteConnection *>(self);
+    if (c->m_interrupted.load())
+        return 1;
     if (!c->m_deadline.isForever() && c->m_deadline.hasExpired()) {
         c->m_timedOut = true;
         return 1;
@@ -228,6 +234,8 @@ void SqliteConnection::raise(int rc, const QString &context) const
     if (primary == SQLITE_INTERRUPT && m_timedOut)
         throw Error(Error::Kind::Timeout,
                     QStringLiteral("Sorgu zaman aşımına uğradı (%1 saniye)").arg(m_timeoutSeconds));
+    if (primary == SQLITE_INTERRUPT && m_interrupted.load())
+        throw Error(Error::Kind::General, QStringLiteral("Sorgu durduruldu"));
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         throw Error(Error::Kind::Timeout, QStringLiteral("Veritabanı kilitli: %1 ms beklendi, işlem yapılamadı (%2)")
                                               .arg(m_busyWaited)

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -55,6 +56,8 @@ public:
     // parameter name given (names with or without '@').
     void validateProcedure(const QString &name, const QStringList &parameterNames);
 
+    void interrupt() override { m_interrupted.store(true); }
+
     sqlite3 *handle() const { return m_db; }
     const ConnectionOptions &options() const { return m_options; }
 
@@ -87,6 +90,8 @@ private:
     QDeadlineTimer m_deadline = QDeadlineTimer(QDeadlineTimer::Forever);
     int m_timeoutSeconds = 0;
     bool m_timedOut = false;
+    std::atomic<bool> m_interrupted{false}; // set by interrupt(), from any thread
+    int m_commandDepth = 0;
     QElapsedTimer m_busySince;
     qint64 m_busyWaited = 0;
 };
