@@ -59,8 +59,10 @@ SET @KAYNAK = (@FTS <> '') + (@SUREC = 2) + (@T <> '') + (@MU <> 0) + (@M <> '')
 SET @SURUCU = (CASE WHEN @SUREC < 12 THEN @SUREC WHEN @DURUM <> '' THEN 13 ELSE 12 END);
 SET @YOL = 1;
 IF @KAYNAK > 1 THEN
-  -- Each criterion's candidates counted through its index, up to @AZ: fewer than that is few.
-  SET @AZ = 3000;
+  -- Each criterion's candidates counted through its index, up to @AZ: fewer than that is few (the
+  -- threshold can be set in sys_bilgi as arama_esigi; tests lower it to take every way on a small
+  -- catalogue).
+  SET @AZ = ifnull((SELECT CAST(deger AS INTEGER) FROM sys_bilgi WHERE anahtar = 'arama_esigi'), 3000);
   SET @N2 = (CASE WHEN @SUREC = 2 THEN (SELECT count(*) FROM (SELECT 1 FROM TB_STOKSABIT
              WHERE ARAMA_KOD >= @Q AND ARAMA_KOD < @Q || char(1114111) LIMIT @AZ)) END);
   SET @N3 = (CASE WHEN @T <> '' THEN (length(@TI) - length(replace(@TI, @TD, ''))) / length(@TD) + 1 END);
