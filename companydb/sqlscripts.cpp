@@ -65,8 +65,9 @@ QList<StoredObject> parseStoredObjects(const QString &name, const QString &text)
         if (names.isEmpty()) {
             const QRegularExpressionMatch match = variants.match(trimmed);
             if (match.hasMatch()) {
-                for (const QString &variant : match.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-                    names << variant.trimmed();
+                for (const QString &variant : match.captured(1).split(QLatin1Char(',')))
+                    if (!variant.trimmed().isEmpty())
+                        names << variant.trimmed();
                 if (names.isEmpty())
                     throw definitionError(name, QStringLiteral("\"-- @variants:\" names no procedure"));
                 continue;
