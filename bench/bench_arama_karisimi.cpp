@@ -224,9 +224,7 @@ void saatiKur(db::Connection &c)
 double statMikrosaniye(const QString &yol)
 {
     const QByteArray ad = QFile::encodeName(yol);
-    struct stat st
-    {
-    };
+    struct stat st = {};
     QElapsedTimer t;
     t.start();
     constexpr int N = 100000;

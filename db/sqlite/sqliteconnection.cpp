@@ -216,9 +216,7 @@ SqliteConnection::FileIdentity SqliteConnection::fileIdentity(const QString &pat
 {
     FileIdentity identity;
     identity.path = QFile::encodeName(path);
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::stat(identity.path.constData(), &st) == 0) {
         identity.device = quint64(st.st_dev);
         identity.inode = quint64(st.st_ino);
@@ -235,9 +233,7 @@ sqlite3 *SqliteConnection::requireOpen()
     // restore, a copy moved over it), the handle reads a file nobody sees and loses what it writes.
     // The connection is closed then and reported lost; opening again takes the file that is there,
     // or fails when there is none.
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::stat(m_file.path.constData(), &st) != 0) {
         close();
         throw Error(Error::Kind::Connection,

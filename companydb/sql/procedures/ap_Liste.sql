@@ -53,11 +53,13 @@ SET @SINIR = ifnull((SELECT KATALOG_SINIR FROM tb_ayarlar ORDER BY AYAR_ID LIMIT
 SET @SUREC = (CASE WHEN @FTS <> '' THEN 1 WHEN @Q <> '' THEN 2 WHEN @T <> '' THEN 3 WHEN @MU <> 0 THEN 4
                    WHEN @M <> '' THEN 5 WHEN @AM <> '' THEN 6 WHEN @ALT1 <> '' THEN 7 WHEN @ALT2 <> '' THEN 8
                    WHEN @ANA <> '' THEN 9 WHEN @KM <> 0 THEN 10 WHEN @YN <> 0 THEN 11 ELSE 12 END);
--- The ways to the candidates: the criteria above by their numbers, 13 the stock state, 12 every product.
+-- The ways to the candidates: the criteria above by their numbers, 13 the stock state, 12 every
+-- product, 14 the few products of a text read from its index beforehand.
 SET @KAYNAK = (@FTS <> '') + (@SUREC = 2) + (@T <> '') + (@MU <> 0) + (@M <> '') + (@AM <> '') + (@ALT1 <> '')
               + (@ALT2 <> '') + (@ANA <> '') + (@KM <> 0) + (@YN <> 0) + (@DURUM <> '');
 SET @SURUCU = (CASE WHEN @SUREC < 12 THEN @SUREC WHEN @DURUM <> '' THEN 13 ELSE 12 END);
 SET @YOL = 1;
+SET @METINLER = '[]';
 IF @KAYNAK > 1 THEN
   -- Each criterion's candidates counted through its index, up to @AZ: fewer than that is few (the
   -- threshold can be set in sys_bilgi as arama_esigi; tests lower it to take every way on a small
@@ -99,18 +101,37 @@ IF @KAYNAK > 1 THEN
     -- another has few: every match of it (none when it has none), put in order when it keeps none
     SET @SURUCU = @ENAZ;
     SET @YOL = (CASE WHEN instr(@SIRALI, ',' || @ENAZ || ',') > 0 THEN 1 ELSE 2 END);
-  ELSE IF @FTS <> '' AND (SELECT count(*) FROM (SELECT rowid FROM TB_STOKARA WHERE TB_STOKARA MATCH @FTS LIMIT @AZ)) < @AZ THEN
-    -- a rare text (a part number): its few products
-    SET @SURUCU = 1;
-  ELSE IF @SUREC IN (1, 4, 5, 7, 8, 11) THEN
-    -- Every criterion has many candidates. Ordered by id, the first matches are taken from the
-    -- supplier's products (kept together), else a sub category's, the new products, the second
-    -- sub category's; the text's last: its candidates cost the most, and a word of the names
+  ELSE IF @FTS <> '' THEN
+    -- A text found in few products (a part number) gives those, read from its index once, here (up
+    -- to a sixth of @AZ: the text's candidates cost the most). Otherwise, ordered by id, the first
+    -- matches come from the supplier's products (kept together), else a sub category's, the new
+    -- products, the second sub category's, and from the text's index last: a word of the names
     -- often has none of a supplier or category.
+    SET @METINLER = (SELECT json_group_array(rowid) FROM (SELECT rowid FROM TB_STOKARA WHERE TB_STOKARA MATCH @FTS
+                                                           LIMIT @AZ / 6));
+    SET @SURUCU = (CASE WHEN json_array_length(@METINLER) < @AZ / 6 THEN 14 WHEN @M <> '' THEN 5
+                        WHEN @ALT1 <> '' THEN 7 WHEN @YN <> 0 THEN 11 WHEN @ALT2 <> '' THEN 8 ELSE 1 END);
+  ELSE IF @SUREC IN (4, 5, 7, 8, 11) THEN
+    -- every criterion has many candidates: ordered by id, taken from them in the same preference
     SET @SURUCU = (CASE WHEN @M <> '' THEN 5 WHEN @ALT1 <> '' THEN 7 WHEN @YN <> 0 THEN 11 WHEN @ALT2 <> '' THEN 8
                         ELSE @SUREC END);
   END IF;
 END IF;
+-- What each candidate is checked for: every criterion given but the one whose index gave it (a flag
+-- set passes that check, so that a candidate costs no comparison it cannot fail).
+SET @G_WEB = (@PLS <> 0);
+SET @G_DURUM = (@DURUM = '' OR @SURUCU = 13);
+SET @G_M = (@M = '' OR @SURUCU = 5);
+SET @G_ANA = (@ANA = '' OR @SURUCU = 9);
+SET @G_ALT1 = (@ALT1 = '' OR @SURUCU = 7);
+SET @G_ALT2 = (@ALT2 = '' OR @SURUCU = 8);
+SET @G_MU = (@MU = 0 OR @SURUCU = 4);
+SET @G_YN = (@YN = 0 OR @SURUCU = 11);
+SET @G_METIN = (@FTS = '' OR @SURUCU IN (1, 14));
+SET @G_KISA = (@SUREC <> 2 OR @SURUCU = 2);
+SET @G_T = (@T = '' OR @SURUCU = 3);
+SET @G_KM = (@KM = 0 OR @SURUCU = 10);
+SET @G_AM = (@AM = '' OR @SURUCU = 6);
 -- The products of the list, then their rows priced for the customer: two statements, so that the
 -- pricing joins start from a handful of ids (the engine plans them for so many rows) whatever
 -- the way to the candidates was.
@@ -149,53 +170,56 @@ kaynak(id) AS NOT MATERIALIZED (
   UNION ALL
   SELECT STOK_ID FROM TB_STOKSABIT INDEXED BY IX_STOKSABIT_ALT WHERE @SURUCU = 12
 ),
--- Ways whose candidates repeat (a product of two models, a code listed twice): each taken once, at
--- its first place.
+-- Ways whose candidates repeat (a product of two models, a code listed twice), each taken once at
+-- its first place, and the text's products read beforehand: the engine does not join the product
+-- row into these branches, each candidate is looked up.
 tekil(id) AS NOT MATERIALIZED (
   SELECT DISTINCT sa.STOK_ID FROM TB_ARAC a JOIN TB_STOKARAC sa ON sa.ARAC_ID = a.ARAC_ID
   WHERE @SURUCU = 6 AND a.MARKA = @AM AND (@AMOD = '' OR a.MODEL = @AMOD)
   UNION ALL
   SELECT DISTINCT s.STOK_ID FROM tam JOIN TB_STOKSABIT s ON s.STOK_KODU = tam.kod
   WHERE @SURUCU = 3 AND @SUREC <> 3 AND tam.kod <> ''
+  UNION ALL
+  SELECT value FROM json_each(@METINLER) WHERE @SURUCU = 14
 ),
 -- The candidates that meet every criterion, in the way's order.
 uygun(id) AS NOT MATERIALIZED (
   SELECT d.id FROM kaynak d CROSS JOIN TB_STOKSABIT s ON s.STOK_ID = d.id
-  WHERE (@PLS <> 0 OR s.WEB_GOSTER = 'E')
-  AND (@DURUM = '' OR s.DEPO_DURUMU = @DURUM)
-  AND (@M = '' OR s.MARKA = @M)
-  AND (@ANA = '' OR (s.GRUP_KODU >= @ANA AND s.GRUP_KODU < @ANA || char(1114111)))
-  AND (@ALT1 = '' OR s.KOD_1 = @ALT1)
-  AND (@ALT2 = '' OR s.KOD_2 = @ALT2)
-  AND (@MU = 0 OR s.MUADILID = @MU)
-  AND (@YN = 0 OR s.YENI = 'E')
-  AND (@FTS = '' OR @SURUCU = 1 OR contains(s.ARAMA_METIN, @Q))
-  AND (@SUREC <> 2 OR (s.ARAMA_KOD >= @Q AND s.ARAMA_KOD < @Q || char(1114111)))
-  AND (@T = '' OR s.STOK_KODU IN (SELECT kod FROM tam WHERE kod <> ''))
-  AND (@KM = 0 OR @SURUCU = 10 OR EXISTS (SELECT 1 FROM TB_KAMPANYA k
-                          WHERE k.STOK_ID = s.STOK_ID AND k.BASLANGIC <= @BUGUN AND k.BITIS >= @BUGUN))
-  AND (@AM = '' OR EXISTS (SELECT 1 FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID
-                           WHERE sa.STOK_ID = s.STOK_ID AND a.MARKA = @AM AND (@AMOD = '' OR a.MODEL = @AMOD)))
+  WHERE (@G_WEB OR s.WEB_GOSTER = 'E')
+  AND (@G_DURUM OR s.DEPO_DURUMU = @DURUM)
+  AND (@G_M OR s.MARKA = @M)
+  AND (@G_ANA OR (s.GRUP_KODU >= @ANA AND s.GRUP_KODU < @ANA || char(1114111)))
+  AND (@G_ALT1 OR s.KOD_1 = @ALT1)
+  AND (@G_ALT2 OR s.KOD_2 = @ALT2)
+  AND (@G_MU OR s.MUADILID = @MU)
+  AND (@G_YN OR s.YENI = 'E')
+  AND (@G_METIN OR contains(s.ARAMA_METIN, @Q))
+  AND (@G_KISA OR (s.ARAMA_KOD >= @Q AND s.ARAMA_KOD < @Q || char(1114111)))
+  AND (@G_T OR s.STOK_KODU IN (SELECT kod FROM tam WHERE kod <> ''))
+  AND (@G_KM OR EXISTS (SELECT 1 FROM TB_KAMPANYA k
+                        WHERE k.STOK_ID = s.STOK_ID AND k.BASLANGIC <= @BUGUN AND k.BITIS >= @BUGUN))
+  AND (@G_AM OR EXISTS (SELECT 1 FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID
+                        WHERE sa.STOK_ID = s.STOK_ID AND a.MARKA = @AM AND (@AMOD = '' OR a.MODEL = @AMOD)))
   UNION ALL
   SELECT d.id FROM tekil d
   WHERE EXISTS (
     SELECT 1 FROM TB_STOKSABIT s
     WHERE s.STOK_ID = d.id
-    AND (@PLS <> 0 OR s.WEB_GOSTER = 'E')
-    AND (@DURUM = '' OR s.DEPO_DURUMU = @DURUM)
-    AND (@M = '' OR s.MARKA = @M)
-    AND (@ANA = '' OR (s.GRUP_KODU >= @ANA AND s.GRUP_KODU < @ANA || char(1114111)))
-    AND (@ALT1 = '' OR s.KOD_1 = @ALT1)
-    AND (@ALT2 = '' OR s.KOD_2 = @ALT2)
-    AND (@MU = 0 OR s.MUADILID = @MU)
-    AND (@YN = 0 OR s.YENI = 'E')
-    AND (@FTS = '' OR contains(s.ARAMA_METIN, @Q))
-    AND (@SUREC <> 2 OR (s.ARAMA_KOD >= @Q AND s.ARAMA_KOD < @Q || char(1114111)))
-    AND (@T = '' OR s.STOK_KODU IN (SELECT kod FROM tam WHERE kod <> ''))
-    AND (@KM = 0 OR EXISTS (SELECT 1 FROM TB_KAMPANYA k
-                            WHERE k.STOK_ID = s.STOK_ID AND k.BASLANGIC <= @BUGUN AND k.BITIS >= @BUGUN))
-    AND (@AM = '' OR @SURUCU = 6 OR EXISTS (SELECT 1 FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID
-                             WHERE sa.STOK_ID = s.STOK_ID AND a.MARKA = @AM AND (@AMOD = '' OR a.MODEL = @AMOD))))
+    AND (@G_WEB OR s.WEB_GOSTER = 'E')
+    AND (@G_DURUM OR s.DEPO_DURUMU = @DURUM)
+    AND (@G_M OR s.MARKA = @M)
+    AND (@G_ANA OR (s.GRUP_KODU >= @ANA AND s.GRUP_KODU < @ANA || char(1114111)))
+    AND (@G_ALT1 OR s.KOD_1 = @ALT1)
+    AND (@G_ALT2 OR s.KOD_2 = @ALT2)
+    AND (@G_MU OR s.MUADILID = @MU)
+    AND (@G_YN OR s.YENI = 'E')
+    AND (@G_METIN OR contains(s.ARAMA_METIN, @Q))
+    AND (@G_KISA OR (s.ARAMA_KOD >= @Q AND s.ARAMA_KOD < @Q || char(1114111)))
+    AND (@G_T OR s.STOK_KODU IN (SELECT kod FROM tam WHERE kod <> ''))
+    AND (@G_KM OR EXISTS (SELECT 1 FROM TB_KAMPANYA k
+                          WHERE k.STOK_ID = s.STOK_ID AND k.BASLANGIC <= @BUGUN AND k.BITIS >= @BUGUN))
+    AND (@G_AM OR EXISTS (SELECT 1 FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID
+                          WHERE sa.STOK_ID = s.STOK_ID AND a.MARKA = @AM AND (@AMOD = '' OR a.MODEL = @AMOD))))
 ),
 aday(id) AS (
   SELECT id FROM (SELECT id FROM uygun WHERE @YOL = 1 LIMIT @SINIR)
