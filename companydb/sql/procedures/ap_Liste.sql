@@ -185,7 +185,10 @@ tekil(id) AS NOT MATERIALIZED (
 -- The candidates that meet every criterion, in the way's order.
 uygun(id) AS NOT MATERIALIZED (
   SELECT d.id FROM kaynak d CROSS JOIN TB_STOKSABIT s ON s.STOK_ID = d.id
-  WHERE (@G_WEB OR s.WEB_GOSTER = 'E')
+  -- the campaign first: its small table rules most candidates out before their row is read
+  WHERE (@G_KM OR EXISTS (SELECT 1 FROM TB_KAMPANYA k
+                          WHERE k.STOK_ID = d.id AND k.BASLANGIC <= @BUGUN AND k.BITIS >= @BUGUN))
+  AND (@G_WEB OR s.WEB_GOSTER = 'E')
   AND (@G_DURUM OR s.DEPO_DURUMU = @DURUM)
   AND (@G_M OR s.MARKA = @M)
   AND (@G_ANA OR (s.GRUP_KODU >= @ANA AND s.GRUP_KODU < @ANA || char(1114111)))
@@ -196,13 +199,13 @@ uygun(id) AS NOT MATERIALIZED (
   AND (@G_METIN OR contains(s.ARAMA_METIN, @Q))
   AND (@G_KISA OR (s.ARAMA_KOD >= @Q AND s.ARAMA_KOD < @Q || char(1114111)))
   AND (@G_T OR s.STOK_KODU IN (SELECT kod FROM tam WHERE kod <> ''))
-  AND (@G_KM OR EXISTS (SELECT 1 FROM TB_KAMPANYA k
-                        WHERE k.STOK_ID = s.STOK_ID AND k.BASLANGIC <= @BUGUN AND k.BITIS >= @BUGUN))
   AND (@G_AM OR EXISTS (SELECT 1 FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID
                         WHERE sa.STOK_ID = s.STOK_ID AND a.MARKA = @AM AND (@AMOD = '' OR a.MODEL = @AMOD)))
   UNION ALL
   SELECT d.id FROM tekil d
-  WHERE EXISTS (
+  WHERE (@G_KM OR EXISTS (SELECT 1 FROM TB_KAMPANYA k
+                          WHERE k.STOK_ID = d.id AND k.BASLANGIC <= @BUGUN AND k.BITIS >= @BUGUN))
+  AND EXISTS (
     SELECT 1 FROM TB_STOKSABIT s
     WHERE s.STOK_ID = d.id
     AND (@G_WEB OR s.WEB_GOSTER = 'E')
@@ -216,8 +219,6 @@ uygun(id) AS NOT MATERIALIZED (
     AND (@G_METIN OR contains(s.ARAMA_METIN, @Q))
     AND (@G_KISA OR (s.ARAMA_KOD >= @Q AND s.ARAMA_KOD < @Q || char(1114111)))
     AND (@G_T OR s.STOK_KODU IN (SELECT kod FROM tam WHERE kod <> ''))
-    AND (@G_KM OR EXISTS (SELECT 1 FROM TB_KAMPANYA k
-                          WHERE k.STOK_ID = s.STOK_ID AND k.BASLANGIC <= @BUGUN AND k.BITIS >= @BUGUN))
     AND (@G_AM OR EXISTS (SELECT 1 FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID
                           WHERE sa.STOK_ID = s.STOK_ID AND a.MARKA = @AM AND (@AMOD = '' OR a.MODEL = @AMOD))))
 ),
