@@ -11,7 +11,9 @@ SayiKutusu::SayiKutusu(const QString &ad, const QString &gosterimBicimi, Tur tur
     setObjectName(ad);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (m_tur == Tur::TamSayi) {
-        setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,9}")), this));
+        // Whole numbers show the thousands separators of their format and may be typed with them.
+        setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\s*-?[0-9.]{0,13}\\s*")), this));
     } else {
         setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("\\s*-?[0-9.]{0,15}(,[0-9]{0,6})?\\s*(TL)?\\s*")), this));
@@ -25,14 +27,14 @@ double SayiKutusu::value() const
     if (metin.endsWith(QLatin1String("TL")))
         metin.chop(2);
     if (m_tur == Tur::TamSayi)
-        return metin.toLongLong();
+        return metin.remove(QLatin1Char('.')).toLongLong();
     return format::parseNumber(metin).value_or(0);
 }
 
 void SayiKutusu::setValue(double value)
 {
     if (m_tur == Tur::TamSayi)
-        setText(QString::number(qint64(std::llround(value))));
+        setText(format::number(double(std::llround(value)), 0));
     else
         setText(format::number(value, m_bicim));
 }
@@ -49,7 +51,7 @@ void SayiKutusu::vurgula(bool vurgu)
 
 void SayiKutusu::focusOutEvent(QFocusEvent *event)
 {
-    if (!isReadOnly() && m_tur == Tur::Ondalik)
+    if (!isReadOnly())
         bicimle();
     QLineEdit::focusOutEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "app/core/user.h"
 #include "basket/radyogrubu.h"
 #include "basket/sayikutusu.h"
+#include "basket/sepetdenetimi.h"
 #include "basket/siparisekleac.h"
 #include "basket/stokbilgi.h"
 #include "basket/stokdurumu.h"
@@ -18,6 +19,8 @@
 #include "widgets/excelexport.h"
 #include "widgets/grid.h"
 #include "widgets/messages.h"
+
+#include <QSignalBlocker>
 
 #include <QAction>
 #include <QCheckBox>
@@ -180,7 +183,7 @@ void TSepetSayfasi::gridKur()
         sutun("grdv_spt_not", "sp_not", QStringLiteral("Not"), 120),
         sutun("grdv_spt_kullanici", "sepet_kayit", QStringLiteral("Sepete atan"), 80),
         sutun("grdv_spt_ureticikodu", "uretici_kodu", QStringLiteral("ORJİNAL KODU"), 110),
-        sutun("grdv_spt_tarih", "kayit_zamani", QStringLiteral("Tarih Saat"), 80).format(format::TarihFormati),
+        sutun("grdv_spt_tarih", "kayit_zamani", QStringLiteral("Tarih Saat"), 110).format(format::TarihSaatFormati),
         sutun("Grdv_Spt_Marka", "marka", QStringLiteral("Tedarikçi"), 90),
         sutun("grdv_spt_Muadil", "muadil", QStringLiteral("M"), 30)
             .hintText(QStringLiteral("Muadil"))
@@ -329,7 +332,11 @@ void TSepetSayfasi::actSepetOpenExecute()
     db::Result sonuc = m_dbSirket.callProcedure(SpSepet, params, SepetZamanAsimi);
     GridSepet->setRowSet(sonuc.rowSets.isEmpty() ? db::RowSet() : std::move(sonuc.rowSets[0]));
     m_acik = true;
+    const QStringList cikanlar = gorunmeyenSatirlariCikar(m_dbSirket, user, tumu(), GridSepet->rowCount());
+    if (!cikanlar.isEmpty())
+        MesajGoster(gorunmeyenSatirMesaji(cikanlar), MesajDikkat);
 
+    onayDurumunuGoster();
     if (GridSepet->rowCount() == 0) {
         actSepetAltBosaltExecute();
         return;
@@ -395,12 +402,36 @@ void TSepetSayfasi::onayYaz(int record, int onay)
     actSepetOpenExecute();
 }
 
+void TSepetSayfasi::onayDurumunuGoster()
+{
+    // The box tells what the lines are: all approved, none, or some (partly checked; a click then
+    // approves every line).
+    const db::RowSet &satirlar = GridSepet->rowSet();
+    const int sutunNo = satirlar.column(QStringLiteral("sp_onay"));
+    int onayli = 0;
+    for (int i = 0; sutunNo >= 0 && i < satirlar.rowCount(); ++i)
+        onayli += satirlar.at(i, sutunNo).toInt() != 0 ? 1 : 0;
+    const int toplam = satirlar.rowCount();
+    QSignalBlocker sessiz(chkSepetOnay);
+    if (toplam > 0 && onayli > 0 && onayli < toplam) {
+        chkSepetOnay->setCheckState(Qt::PartiallyChecked);
+        chkSepetOnay->setText(QStringLiteral("Tümünü Seç"));
+        return;
+    }
+    chkSepetOnay->setTristate(false);
+    const bool hepsi = toplam == 0 || onayli == toplam;
+    chkSepetOnay->setChecked(hepsi);
+    chkSepetOnay->setText(hepsi ? QStringLiteral("Tümünü Seç") : QStringLiteral("Tümünü Boşalt"));
+}
+
 void TSepetSayfasi::chkSepetOnayClick()
 {
-    if (!m_acik || GridSepet->rowCount() == 0)
+    if (!m_acik || GridSepet->rowCount() == 0) {
+        onayDurumunuGoster();
         return;
+    }
     const TProgramUser &user = m_context.user();
-    const bool secili = chkSepetOnay->isChecked();
+    const bool secili = chkSepetOnay->checkState() == Qt::Checked;
     chkSepetOnay->setText(secili ? QStringLiteral("Tümünü Seç") : QStringLiteral("Tümünü Boşalt"));
     db::Query query(m_dbSirket);
     if (tumu()) {
@@ -457,7 +488,17 @@ void TSepetSayfasi::actSepetSilExecute()
 
 bool TSepetSayfasi::SiparisEkleAc(const QString &stokKodu, const QString &kaynak)
 {
-    return ::SiparisEkleAc(m_context, m_dbSirket, stokKodu, kaynak, window());
+    const bool yazildi = ::SiparisEkleAc(m_context, m_dbSirket, stokKodu, kaynak, window());
+    if (yazildi)
+        katalogSonucunuTazele();
+    return yazildi;
+}
+
+void TSepetSayfasi::katalogSonucunuTazele()
+{
+    // The search grid marks the products in the basket: it shows the new state at once.
+    if (KatalogHizmeti *katalog = m_context.hizmetler().bul<KatalogHizmeti>())
+        katalog->sonucuTazele();
 }
 
 void TSepetSayfasi::MiktarDeitir1Click()

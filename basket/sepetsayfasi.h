@@ -100,6 +100,8 @@ public:
     void actSepetAltBosaltExecute();
     void rdoSepetClick();
     void chkSepetOnayClick();
+    void onayDurumunuGoster();
+    void katalogSonucunuTazele();
     void SattrSil1Click();
     void MiktarDeitir1Click();
     void actSepetSilExecute();

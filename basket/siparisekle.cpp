@@ -400,32 +400,22 @@ bool TfrmSiparisEkle::FormCloseQuery()
 
 void TfrmSiparisEkle::yaz(double miktar)
 {
-    const TStokBilgi &stok = m_context.stokBilgi();
+    // One statement whether the line is there or not: a line that went while the dialog was open
+    // (the order was sent, the basket emptied elsewhere) is made again, and a line another client
+    // made meanwhile is updated rather than doubled.
     const TProgramUser &user = m_context.user();
-    const auto degerler = [&](db::Query &query) {
-        query.bindReal(QStringLiteral("miktar"), miktar);
-        query.bindText(QStringLiteral("plasiyermi"), user.Plasiyermi);
-        query.bindText(QStringLiteral("plasiyer_kodu"), user.PlasiyerKodu);
-        query.bindInt(QStringLiteral("terminal_no"), user.TerninalNo);
-        query.bindReal(QStringLiteral("cep_isk"), numCepIsk->value());
-        query.bindText(QStringLiteral("kayit_id"), user.plasiyer() ? user.PlasiyerKodu : user.CariKodu);
-        query.bindText(QStringLiteral("sp_not"), edtNot->text());
-        query.bindReal(QStringLiteral("OZELFIYAT"), numOzelFiyat->value());
-    };
-    if (!stok.Yeni) {
-        db::Query qrySepetUpdate(m_dbSirket, SqlSepetUpdate);
-        degerler(qrySepetUpdate);
-        qrySepetUpdate.bindInt(QStringLiteral("inckeyno"), stok.KayitNumarasi);
-        // The line may have gone while the dialog was open (the order was sent or the basket
-        // emptied from another place): the quantity then becomes a new line instead of nothing.
-        if (qrySepetUpdate.exec() != 0)
-            return;
-    }
-    db::Query qrySepetInsert(m_dbSirket, SqlSepetInsert);
-    qrySepetInsert.bindText(QStringLiteral("cari_kodu"), user.CariKodu);
-    qrySepetInsert.bindText(QStringLiteral("stok_kodu"), edtStokKodu->text());
-    degerler(qrySepetInsert);
-    qrySepetInsert.exec();
+    db::Query qrySepetYaz(m_dbSirket, SqlSepetYaz);
+    qrySepetYaz.bindText(QStringLiteral("cari_kodu"), user.CariKodu);
+    qrySepetYaz.bindText(QStringLiteral("stok_kodu"), edtStokKodu->text());
+    qrySepetYaz.bindReal(QStringLiteral("miktar"), miktar);
+    qrySepetYaz.bindText(QStringLiteral("plasiyermi"), user.Plasiyermi);
+    qrySepetYaz.bindText(QStringLiteral("plasiyer_kodu"), user.PlasiyerKodu);
+    qrySepetYaz.bindInt(QStringLiteral("terminal_no"), user.TerninalNo);
+    qrySepetYaz.bindReal(QStringLiteral("cep_isk"), numCepIsk->value());
+    qrySepetYaz.bindText(QStringLiteral("kayit_id"), user.plasiyer() ? user.PlasiyerKodu : user.CariKodu);
+    qrySepetYaz.bindText(QStringLiteral("sp_not"), edtNot->text());
+    qrySepetYaz.bindReal(QStringLiteral("OZELFIYAT"), numOzelFiyat->value());
+    qrySepetYaz.exec();
 }
 
 bool TfrmSiparisEkle::eventFilter(QObject *watched, QEvent *event)

@@ -17,25 +17,17 @@ namespace db {
 class Connection;
 }
 
-// The basket row statements of the add-to-basket dialog (also used by the watch list, the
-// equivalents window and the order-balance operations, which insert without the per-product check).
-inline const QString SqlSepetInsert = QStringLiteral(
-    "insert into tb_sepet\n"
-    "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)\n"
-    "values\n"
-    "(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,"
-    ":OZELFIYAT)");
-inline const QString SqlSepetUpdate = QStringLiteral("update tb_sepet set\n"
-                                                     "     miktar=:miktar,\n"
-                                                     "     cep_isk=:cep_isk,\n"
-                                                     "     plasiyermi=:plasiyermi,\n"
-                                                     "     plasiyer_kodu=:plasiyer_kodu,\n"
-                                                     "     terminal_no=:terminal_no,\n"
-                                                     "     kayit_id=:kayit_id,\n"
-                                                     "     sp_not =:sp_not,\n"
-                                                     "     OZELFIYAT =:OZELFIYAT\n"
-                                                     "where \n"
-                                                     "    inckeyno =:inckeyno");
+// The basket row of a customer and product, written in one step by ap_SepetYaz (the basket holds
+// one row per customer and product; two clients writing the same product at once leave one row).
+// The dialog's quantity replaces the row's: it showed the row's quantity to begin with.
+inline const QString SqlSepetYaz =
+    QStringLiteral("EXEC ap_SepetYaz :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,"
+                   ":kayit_id,:sp_not,:OZELFIYAT,0");
+// The same for the windows that put a product into the basket without looking at it (the watch
+// list, the equivalents, the order balances): their quantity is added to a row already there.
+inline const QString SqlSepetInsert =
+    QStringLiteral("EXEC ap_SepetYaz :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,"
+                   ":kayit_id,:sp_not,:OZELFIYAT,1");
 
 // The longest line note the basket keeps.
 constexpr int SatirNotUzunlugu = 35;

@@ -125,6 +125,7 @@ void TSepetSayfasi::actHemenSiparisExecute()
     MesajGoster(siparismesaji::Kaydedildi, MesajOlumlu);
     edtNot->clear();
     actSepetOpenExecute();
+    katalogSonucunuTazele();
 }
 
 void TSepetSayfasi::odemeyeYonlendir(double tutar, bool nakliye)

@@ -71,8 +71,11 @@ QList<qint64> TSiparisVerme::onayliSatirlar(bool tumu) const
 TSiparisVerme::Sonuc TSiparisVerme::siparisKaydet(const SiparisKaydi &kayit)
 {
     const TProgramUser &user = m_context.user();
-    const QList<qint64> satirlar = onayliSatirlar(kayit.tumu);
+    // The lines the order is made of, read first: after a lost connection they tell whether it was
+    // written. A connection lost already here is one like any other (the order was never sent).
+    QList<qint64> satirlar;
     try {
+        satirlar = onayliSatirlar(kayit.tumu);
         db::Query query(m_dbSirket, SqlSiparisKaydetDepo);
         kullaniciParametreleriniBagla(query, user);
         query.bindBool(QStringLiteral("TUMU"), kayit.tumu);

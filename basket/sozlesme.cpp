@@ -1,6 +1,7 @@
 #include "basket/sozlesme.h"
 
 #include "basket/sanalpos.h"
+#include "basket/sepetdenetimi.h"
 #include "basket/sepetsayfasi.h"
 #include "basket/siparisbilgi.h"
 #include "basket/siparisekle.h"
@@ -59,8 +60,6 @@ Entries SepetSozlesmesi()
                               text(QStringLiteral("kayit_id"), Bayi),
                               text(QStringLiteral("sp_not"), QString()),
                               real(QStringLiteral("OZELFIYAT"), 0)};
-    db::Params guncelle = satir.mid(2);
-    guncelle << integer(QStringLiteral("inckeyno"), 1);
     const db::Params kullaniciOnayi = {integer(QStringLiteral("onay"), 1), text(QStringLiteral("cari_kodu"), Bayi),
                                        text(QStringLiteral("plasiyermi"), QStringLiteral("H")),
                                        text(QStringLiteral("plasiyer_kodu"), QString()),
@@ -89,8 +88,8 @@ Entries SepetSozlesmesi()
          {text(QStringLiteral("STOKKODU"), urun), text(QStringLiteral("CARIKODU"), Bayi)},
          {},
          {}},
+        {QStringLiteral("qrySepetYaz"), SqlSepetYaz, CallForm::Statement, satir, {}, {}},
         {QStringLiteral("qrySepetInsert"), SqlSepetInsert, CallForm::Statement, satir, {}, {}},
-        {QStringLiteral("qrySepetUpdate"), SqlSepetUpdate, CallForm::Statement, guncelle, {}, {}},
         {QStringLiteral("spSepet"),
          SpSepet,
          CallForm::Procedure,
@@ -110,6 +109,30 @@ Entries SepetSozlesmesi()
           QStringLiteral("KDVLINETTOPLAM"), QStringLiteral("raf_kodu"),      QStringLiteral("KAMPANYA")},
          {QStringLiteral("BRUTTUTAR"), QStringLiteral("SATIRISK"), QStringLiteral("TOPLAMISK"), QStringLiteral("KDV")}},
         {QStringLiteral("actSepetSilExecute"), SqlSepetDelete, CallForm::Statement, sepetGirdileri(false), {}, {}},
+        {QStringLiteral("basket lines (Tüm Sepet)"),
+         SqlSepetSatirSayisi,
+         CallForm::Statement,
+         {text(QStringLiteral("CARIKOD"), Bayi)},
+         {},
+         {}},
+        {QStringLiteral("basket lines (Kullanıcı Sepeti)"),
+         SqlSepetSatirSayisiKullanici,
+         CallForm::Statement,
+         sepetGirdileri(false).mid(0, 4),
+         {},
+         {}},
+        {QStringLiteral("unseen basket lines"),
+         SqlSepetGorunmeyenSatirlar,
+         CallForm::Statement,
+         {text(QStringLiteral("CARIKOD"), Bayi)},
+         {QStringLiteral("inckeyno"), QStringLiteral("stok_kodu")},
+         {}},
+        {QStringLiteral("unseen basket line taken out"),
+         SqlSepetGorunmeyenSatirSil,
+         CallForm::Statement,
+         {integer(QStringLiteral("INCKEYNO"), -1), text(QStringLiteral("CARIKOD"), Bayi)},
+         {},
+         {}},
         {QStringLiteral("SattrSil1Click"),
          SqlSepetDeleteID,
          CallForm::Statement,

@@ -32,7 +32,7 @@ QComboBox *combo(const char *ad, QWidget *parent)
 {
     auto *c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(ad));
-    c->setMinimumContentsLength(12);
+    c->setMinimumContentsLength(10);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return c;
 }
@@ -58,8 +58,11 @@ TAramaKriterPaneli::TAramaKriterPaneli(QWidget *parent) : QFrame(parent)
     m_edtHizliArama->setObjectName(QStringLiteral("edtHizliArama"));
     m_edtHizliArama->setMinimumWidth(220);
     // Input is forced to upper case, with the Turkish pairs (i/İ, ı/I).
+    // A pasted text may come decomposed (I + combining dot above): it is composed first, so that it
+    // finds what the typed letter finds.
     sinir::baglan(m_edtHizliArama, &QLineEdit::textEdited, this, [this](const QString &metin) {
-        const QString buyuk = QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(metin);
+        const QString buyuk =
+            QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(metin.normalized(QString::NormalizationForm_C));
         if (buyuk == metin)
             return;
         const int imlec = m_edtHizliArama->cursorPosition();
@@ -147,11 +150,17 @@ TAramaKriterPaneli::TAramaKriterPaneli(QWidget *parent) : QFrame(parent)
     izgara->addWidget(m_cmbModel, 0, 9);
     izgara->addWidget(m_chkKmp, 0, 10);
     izgara->addWidget(m_chkYeni, 0, 11);
-    izgara->addWidget(etiket("lblAnaKategori", QStringLiteral("Ürün Ana Kategori"), this), 1, 0);
+    // The long captions break into two lines where the screen is narrow (1280 pixels).
+    const auto iki = [this](const char *ad, const QString &metin) {
+        QLabel *l = etiket(ad, metin, this);
+        l->setWordWrap(true);
+        return l;
+    };
+    izgara->addWidget(iki("lblAnaKategori", QStringLiteral("Ürün Ana Kategori")), 1, 0);
     izgara->addWidget(m_cmbAna, 1, 1);
-    izgara->addWidget(etiket("lblAltKategori", QStringLiteral("Ürün Alt Kategori"), this), 1, 2);
+    izgara->addWidget(iki("lblAltKategori", QStringLiteral("Ürün Alt Kategori")), 1, 2);
     izgara->addWidget(m_cmbAlt1, 1, 3);
-    izgara->addWidget(etiket("lblAltGrup2", QStringLiteral("Alt Ürün Grubu 2"), this), 1, 4);
+    izgara->addWidget(iki("lblAltGrup2", QStringLiteral("Alt Ürün Grubu 2")), 1, 4);
     izgara->addWidget(m_cmbAlt2, 1, 5);
     izgara->addWidget(etiket("lblStokDurumu", QStringLiteral("Stok Durumu"), this), 1, 6);
     izgara->addWidget(m_cmbDurum, 1, 7);
@@ -164,7 +173,10 @@ TAramaKriterPaneli::TAramaKriterPaneli(QWidget *parent) : QFrame(parent)
     dugmeler->addWidget(m_btnGorunum);
     dugmeler->addWidget(m_lblAramaDurumu);
     izgara->addLayout(dugmeler, 1, 8, 1, 4);
-    izgara->setColumnStretch(12, 1);
+    // Room to spare goes to the quick-search field (up to its width) and the category lists first.
+    for (int kolon : {1, 3, 5, 7, 9})
+        izgara->setColumnStretch(kolon, 1);
+    izgara->setColumnStretch(12, 2);
 
     // cmbAnaPropertiesChange: a chosen main category loads its sub-categories afresh.
     sinir::baglan(m_cmbAna, &QComboBox::currentIndexChanged, this, [this] {
@@ -218,18 +230,19 @@ bool TAramaKriterPaneli::eventFilter(QObject *watched, QEvent *event)
 AramaKriterleri TAramaKriterPaneli::kriterler() const
 {
     AramaKriterleri k;
-    k.METIN = m_edtHizliArama->text();
-    k.MARKA = m_cmbMarka->currentText();
+    const auto nfc = [](const QString &metin) { return metin.normalized(QString::NormalizationForm_C); };
+    k.METIN = nfc(m_edtHizliArama->text());
+    k.MARKA = nfc(m_cmbMarka->currentText());
     if (m_cmbAna->currentIndex() > 0)
         k.ANAGRUP = m_cmbAna->currentData().toString() + QLatin1Char('%');
     if (m_cmbAlt1->currentIndex() >= 0)
         k.ALTGRUP1 = m_cmbAlt1->currentData().toString();
     if (m_cmbAlt2->currentIndex() >= 0)
         k.ALTGRUP2 = m_cmbAlt2->currentData().toString();
-    k.ARACMARKA = m_cmbAracMarka->currentText();
-    k.ARACMODEL = m_cmbModel->currentText();
-    k.MUADIL = m_edtMuadil->text();
-    k.TAMAMLAYICI = m_edtTamamlayici->text();
+    k.ARACMARKA = nfc(m_cmbAracMarka->currentText());
+    k.ARACMODEL = nfc(m_cmbModel->currentText());
+    k.MUADIL = nfc(m_edtMuadil->text());
+    k.TAMAMLAYICI = nfc(m_edtTamamlayici->text());
     if (m_cmbDurum->currentIndex() >= 0)
         k.STOKDURUM = m_cmbDurum->currentData().toString();
     k.KMP = m_chkKmp->isChecked();
@@ -240,15 +253,16 @@ AramaKriterleri TAramaKriterPaneli::kriterler() const
 AramaKriterMetinleri TAramaKriterPaneli::metinler() const
 {
     AramaKriterMetinleri m;
-    m.hizliArama = m_edtHizliArama->text();
-    m.tedarikci = m_cmbMarka->currentText();
-    m.anaGrup = m_cmbAna->currentText();
-    m.altGrup1 = m_cmbAlt1->currentText();
-    m.altGrup2 = m_cmbAlt2->currentText();
-    m.aracMarka = m_cmbAracMarka->currentText();
-    m.aracModel = m_cmbModel->currentText();
-    m.muadil = m_edtMuadil->text();
-    m.tamamlayici = m_edtTamamlayici->text();
+    const auto nfc = [](const QString &metin) { return metin.normalized(QString::NormalizationForm_C); };
+    m.hizliArama = nfc(m_edtHizliArama->text());
+    m.tedarikci = nfc(m_cmbMarka->currentText());
+    m.anaGrup = nfc(m_cmbAna->currentText());
+    m.altGrup1 = nfc(m_cmbAlt1->currentText());
+    m.altGrup2 = nfc(m_cmbAlt2->currentText());
+    m.aracMarka = nfc(m_cmbAracMarka->currentText());
+    m.aracModel = nfc(m_cmbModel->currentText());
+    m.muadil = nfc(m_edtMuadil->text());
+    m.tamamlayici = nfc(m_edtTamamlayici->text());
     m.stokDurumuSecili = m_cmbDurum->currentIndex() >= 0;
     if (m_cmbDurum->currentIndex() > 0)
         m.stokDurumu = m_cmbDurum->currentText();
@@ -360,7 +374,8 @@ void TAramaKriterPaneli::setKatalogGorunum(bool katalog)
 void TAramaKriterPaneli::firmaEkranUyarla()
 {
     m_btnGorunum->show();
-    m_edtHizliArama->setFixedWidth(400);
+    // 400 pixels where the screen has them; narrower rather than pushing the window off a small one.
+    m_edtHizliArama->setMaximumWidth(400);
 }
 
 void TAramaKriterPaneli::hizliAramayaOdaklan()

@@ -467,6 +467,7 @@ bool TAramaSayfasi::qryListeAc(const AramaKriterleri &k)
         break;
     }
     m_qryListe = std::move(sonuc.satirlar);
+    m_sonKriterler = k;
     m_grdArama->setRowSet(m_qryListe);
     m_kaydirmaBagli = true;
     qryListeAfterScroll();
@@ -494,6 +495,7 @@ void TAramaSayfasi::actTemizleExecute()
 {
     m_kriterler->temizle();
     m_qryListe.reset();
+    m_sonKriterler.reset();
     m_grdArama->clear();
     m_pnlIskonto->temizle();
     if (AnaPencere *ana = m_context.anaPencere())
@@ -518,6 +520,24 @@ void TAramaSayfasi::aramayiTekrarla()
 {
     if (vrtkontrol())
         actBulExecute();
+}
+
+void TAramaSayfasi::sonucuTazele()
+{
+    if (!m_qryListe || !m_sonKriterler)
+        return;
+    const QString odak = m_grdArama->currentRecord() >= 0 ? satirStokKodu(m_grdArama->currentRecord()) : QString();
+    const AramaKriterleri kriterler = *m_sonKriterler;
+    if (!qryListeAc(kriterler) || odak.isEmpty())
+        return;
+    const db::RowSet &satirlar = *m_qryListe;
+    const int sutun = satirlar.column(QStringLiteral("stok_kodu"));
+    for (int i = 0; sutun >= 0 && i < satirlar.rowCount(); ++i) {
+        if (satirlar.at(i, sutun).toString() == odak) {
+            m_grdArama->setCurrentRecord(i);
+            break;
+        }
+    }
 }
 
 void TAramaSayfasi::ackIskontoExecute()
@@ -696,7 +716,13 @@ void TAramaSayfasi::firmaEkranUyarla()
         s.font = kalin;
         m_grdArama->setNamedStyle(ad, s);
     }
-    m_grdArama->setRowHeight(QFontMetrics(kalin).height() + 6);
+    // The status, equivalents, complementary and campaign pictures come from the large set.
+    constexpr int BuyukResim = 22;
+    for (const char *ad :
+         {"grdAramaViewStokDurumu", "grdAramaViewStokDurumu1", "grdAramaViewStokDurumu2", "grdAramaViewStokDurumu3",
+          "grdAramaViewmuadil", "grdAramaViewtamamlayici", "grdAramaViewKampanya"})
+        m_grdArama->updateColumn(QString::fromLatin1(ad), [](GridColumn &c) { c.iconSize = BuyukResim; });
+    m_grdArama->setRowHeight(qMax(QFontMetrics(kalin).height() + 6, BuyukResim + 4));
     m_kriterler->firmaEkranUyarla();
     if (m_context.user().plasiyer())
         m_pmArama->findChild<QAction *>(QStringLiteral("mmStokHareket"))->setVisible(true);

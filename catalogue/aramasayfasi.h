@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class AppContext;
 class Grid;
@@ -60,6 +61,7 @@ public:
     // --- KatalogHizmeti: what the frame and other pages ask of the search ---
     bool kriterDolu() const override { return vrtkontrol(); }
     void aramayiTekrarla() override;
+    void sonucuTazele() override;
     void temizle() override { actTemizleExecute(); }
     bool sutunGorunur(const QString &sutun) const override;
     QString sutunBasligi(const QString &sutun) const override;
@@ -131,7 +133,8 @@ private:
     TUrunBilgiPaneli *m_pnlIskonto = nullptr;
 
     std::shared_ptr<const db::RowSet> m_qryListe;
-    bool m_kaydirmaBagli = true; // qryListeAfterScroll runs on a move of the focused row
+    std::optional<AramaKriterleri> m_sonKriterler; // the criteria of the rows on show
+    bool m_kaydirmaBagli = true;                   // qryListeAfterScroll runs on a move of the focused row
     QString m_yordam;
     KolonDuzeni m_kolonDuzeni;
     bool m_katalogGorunum = false; // btnGorunum's tag: 0 list view, 1 catalogue view

@@ -1142,9 +1142,10 @@ void Yazici::hareketler()
 
 void Yazici::sepetler()
 {
+    // A product drawn twice for the same customer stays one row (the basket's unique key).
     Statement sepet(m_file, R"(INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu,
         terminal_no, cep_isk, kayit_id, sp_not, OZELFIYAT, sp_onay, kayit_zamani)
-      VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12))");
+      VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) ON CONFLICT (cari_kodu, stok_kodu) DO NOTHING)");
     auto satir = [&](const QString &cari, bool plasiyer, const QString &plasiyerKodu, int terminal, double cep,
                      double ozel, int onay) {
         const QString kod = rastgeleUrun(true).kod;

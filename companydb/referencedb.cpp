@@ -153,6 +153,28 @@ void stockStateKept(SqliteFile &file)
     }
 }
 
+// Version 4: one basket row per customer and product, kept by a unique key. Rows written twice by
+// clients racing each other are merged first: the newest row stays with the quantities added up.
+void basketRowPerProduct(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        file.exec(
+            "UPDATE tb_sepet SET miktar = (SELECT sum(d.miktar) FROM tb_sepet d WHERE d.cari_kodu = tb_sepet.cari_kodu "
+            "AND d.stok_kodu = tb_sepet.stok_kodu) "
+            "WHERE inckeyno IN (SELECT max(inckeyno) FROM tb_sepet GROUP BY cari_kodu, stok_kodu HAVING count(*) > 1)");
+        file.exec("DELETE FROM tb_sepet WHERE inckeyno NOT IN (SELECT max(inckeyno) FROM tb_sepet GROUP BY cari_kodu, "
+                  "stok_kodu)");
+        file.exec("DROP INDEX IF EXISTS IX_SEPET_CARI");
+        file.exec("CREATE UNIQUE INDEX IF NOT EXISTS UX_SEPET_CARI_STOK ON tb_sepet(cari_kodu, stok_kodu)");
+        file.exec("PRAGMA user_version = 4");
+        file.exec("COMMIT");
+    } catch (...) {
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -234,6 +256,8 @@ bool ensureReferenceDatabase(const QString &path)
         searchTextFoldsDotlessI(file);
     if (version < 3)
         stockStateKept(file);
+    if (version < 4)
+        basketRowPerProduct(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {

@@ -86,7 +86,7 @@ public:
         if (column.kind == GridColumn::Kind::Icon) {
             if (icon.isNull())
                 return;
-            const int side = qMin(16, area.height());
+            const int side = qMin(column.iconSize, area.height());
             const QRect target = QStyle::alignedRect(opt.direction, column.iconAlignment, QSize(side, side), area);
             icon.paint(painter, target);
             return;
@@ -156,6 +156,14 @@ bool GridTableView::viewportEvent(QEvent *event)
                 return true;
             }
             Q_EMIT hintRequested(index.row(), index.column());
+            if (text.isEmpty()) {
+                // A text the cell cannot show whole is shown whole in the hint.
+                const QString shown = index.data(Qt::DisplayRole).toString();
+                const QVariant font = index.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
+                if (!shown.isEmpty() && metrics.horizontalAdvance(shown) > visualRect(index).width() - 8)
+                    text = shown;
+            }
         }
         if (text.isEmpty()) {
             QToolTip::hideText();
@@ -228,6 +236,8 @@ Grid::Grid(QWidget *parent) : QWidget(parent), m_model(new RowSetModel(this))
     layout->addWidget(m_footer);
 
     sinir::baglan(m_table, &GridTableView::enterPressed, this, [this] { Q_EMIT enterPressed(currentRecord()); });
+    sinir::baglan(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitColumnsToContent(); });
+    m_table->installEventFilter(this);
     sinir::baglan(m_table, &GridTableView::copyRequested, this, &Grid::copyFocusedCell);
     sinir::baglan(m_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         Q_EMIT cellDoubleClicked(m_model->recordOfRow(index.row()), m_model->column(index.column()).name);
@@ -251,6 +261,7 @@ void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows)
 {
     const QString focused = focusedColumnName();
     m_model->setRowSet(std::move(rows));
+    fitColumnsToContent();
     if (m_model->rowCount() > 0) {
         setCurrentRecord(m_model->recordOfRow(0));
         if (!focused.isEmpty())
@@ -294,10 +305,71 @@ void Grid::addColumn(GridColumn column)
     }
 }
 
+int Grid::scaledWidth(const GridColumn &c) const
+{
+    const QFontMetrics metrics(m_table->font());
+    const double scale = qMax(1.0, metrics.averageCharWidth() / ReferenceCharWidth);
+    return qMax(qRound(c.width * scale), captionWidth(c));
+}
+
+int Grid::captionWidth(const GridColumn &c) const
+{
+    // The caption whole: its text, the header's margins and room for the sort arrow.
+    if (c.kind != GridColumn::Kind::Text || c.caption.isEmpty())
+        return 0;
+    return QFontMetrics(m_table->horizontalHeader()->font()).horizontalAdvance(c.caption) + 24;
+}
+
+bool Grid::fitsContent(const GridColumn &c)
+{
+    if (c.kind != GridColumn::Kind::Text)
+        return false;
+    if (!c.displayFormat.isEmpty())
+        return true; // money, quantities, rates
+    return c.field.contains(QLatin1String("kod"), Qt::CaseInsensitive) ||
+           c.name.contains(QLatin1String("kod"), Qt::CaseInsensitive);
+}
+
+void Grid::fitColumnsToContent()
+{
+    const int rows = m_model->rowCount();
+    if (rows == 0 || !m_table->isVisible())
+        return;
+    const int first = qMax(0, m_table->rowAt(0));
+    int last = m_table->rowAt(m_table->viewport()->height() - 1);
+    if (last < 0)
+        last = rows - 1;
+    last = qMin(last, first + 200);
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const GridColumn &c = m_model->column(column);
+        if (!c.visible || m_table->isColumnHidden(column) || !fitsContent(c))
+            continue;
+        int widest = 0;
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex index = m_model->index(row, column);
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : m_table->font());
+            widest = qMax(widest, metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()));
+        }
+        // The item's text margins on both sides and the grid line.
+        const int needed = widest + 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 6;
+        if (needed > m_table->columnWidth(column))
+            m_table->setColumnWidth(column, needed);
+    }
+}
+
+bool Grid::eventFilter(QObject *watched, QEvent *event)
+{
+    // Rows set while the table was hidden are measured once it shows (or grows taller).
+    if (watched == m_table && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        sinir::calistir(this, [this] { fitColumnsToContent(); });
+    return QWidget::eventFilter(watched, event);
+}
+
 void Grid::applyColumnLayout(int column)
 {
     const GridColumn &c = m_model->column(column);
-    m_table->setColumnWidth(column, c.width);
+    m_table->setColumnWidth(column, scaledWidth(c));
     m_table->setColumnHidden(column, !c.visible);
 }
 
@@ -332,7 +404,10 @@ void Grid::setColumnVisible(const QString &name, bool visible)
     m_table->setColumnHidden(i, !visible);
     // Showing a column whose width was never laid out (hidden since creation) gives it its width.
     if (visible && m_table->columnWidth(i) == 0)
-        m_table->setColumnWidth(i, m_model->column(i).width);
+        m_table->setColumnWidth(i, scaledWidth(m_model->column(i)));
+    // and never narrower than a caption given while it was hidden
+    if (visible && m_table->columnWidth(i) < captionWidth(m_model->column(i)))
+        m_table->setColumnWidth(i, captionWidth(m_model->column(i)));
     QList<int> shown;
     for (int c = 0; c < m_model->columnCount(); ++c) {
         if (m_model->column(c).visible && m_model->column(c).kind == GridColumn::Kind::Text)
@@ -351,6 +426,13 @@ bool Grid::isColumnVisible(const QString &name) const
 void Grid::setColumnCaption(const QString &name, const QString &caption)
 {
     updateColumn(name, [&caption](GridColumn &c) { c.caption = caption; });
+    // A longer caption widens its column: captions are shown whole.
+    const int i = m_model->columnIndex(name);
+    if (i >= 0 && !m_table->isColumnHidden(i)) {
+        const int needed = captionWidth(m_model->column(i));
+        if (needed > m_table->columnWidth(i))
+            m_table->setColumnWidth(i, needed);
+    }
 }
 
 QString Grid::columnCaption(const QString &name) const

@@ -127,14 +127,28 @@ public:
     ViewMode viewMode() const { return m_mode; }
     void setCardPictureColumn(const QString &name);
 
+    // The widths of the column definitions are given for a small font (average character of
+    // ReferenceCharWidth pixels): the grid scales them to its own font, and never makes a column
+    // narrower than its caption.
+    static constexpr double ReferenceCharWidth = 5.5;
+    int scaledWidth(const GridColumn &column) const;
+    int captionWidth(const GridColumn &column) const; // 0 for a column without a text caption
+    // Money, quantity and code columns grow to their widest value among the rows on screen
+    // (never shrink); run after the rows change and when the table scrolls.
+    void fitColumnsToContent();
+
 Q_SIGNALS:
     void currentRecordChanged(int record);
     void cellDoubleClicked(int record, const QString &columnName);
     void enterPressed(int record); // -1 on an empty grid
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     int columnOrWarn(const QString &name) const;
     void applyColumnLayout(int column);
+    static bool fitsContent(const GridColumn &column);
 
     RowSetModel *m_model = nullptr;
     GridTableView *m_table = nullptr;

@@ -74,6 +74,7 @@ struct GridColumn
     // Icon columns: code text -> picture, drawn at iconAlignment; codes without a picture draw nothing.
     QHash<QString, QIcon> icons;
     Qt::Alignment iconAlignment = Qt::AlignCenter;
+    int iconSize = 16; // side of the drawn picture in pixels, never more than the row allows
 
     // Asked only when the user hovers the cell for a hint; the argument is the record (row of the
     // row set). Nothing is cached: a hint that queries the database runs once per request.

@@ -57,6 +57,30 @@ QLabel *mesajEtiketi(QWidget *parent, const QString &text, int pixelSize)
     return label;
 }
 
+// The part of a text that fits a word-wrapped label of that size, with an ellipsis when cut (a
+// window of fixed size cannot grow for a stack trace or a long server message).
+QString sigdir(const QString &text, const QLabel &label)
+{
+    const QFontMetrics metrics(label.font());
+    const QSize alan = label.size();
+    const auto sigar = [&](const QString &t) {
+        return metrics.boundingRect(QRect(0, 0, alan.width(), 1 << 20), Qt::TextWordWrap | Qt::AlignCenter, t)
+                   .height() <= alan.height();
+    };
+    if (sigar(text))
+        return text;
+    const QString ucNokta = QStringLiteral("…");
+    qsizetype az = 0, cok = text.size();
+    while (az < cok) {
+        const qsizetype orta = (az + cok + 1) / 2;
+        if (sigar(text.left(orta) + ucNokta))
+            az = orta;
+        else
+            cok = orta - 1;
+    }
+    return text.left(az).trimmed() + ucNokta;
+}
+
 void aracPenceresi(QDialog &dialog, int width, int height)
 {
     dialog.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -110,8 +134,10 @@ TfrmUyari::TfrmUyari(const QString &text, int kind, QWidget *parent) : QDialog(p
         break;
     }
 
+    m_metin = text;
     m_lblMesaj = mesajEtiketi(this, text, 13);
     m_lblMesaj->setGeometry(92, 28, 252, 170);
+    m_lblMesaj->setText(sigdir(text, *m_lblMesaj));
 
     m_btnCopy = new QToolButton(this);
     m_btnCopy->setObjectName(QStringLiteral("btnCopy"));
@@ -141,13 +167,14 @@ void TfrmUyari::showEvent(QShowEvent *event)
 
 QString TfrmUyari::mesaj() const
 {
-    return m_lblMesaj->text();
+    return m_metin;
 }
 
 void TfrmUyari::btnCopyClick()
 {
+    // The whole text, also when the window shows only its beginning.
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(m_lblMesaj->text());
+        clipboard->setText(m_metin);
 }
 
 TfrmSorgu::TfrmSorgu(const QString &text, QWidget *parent) : QDialog(parent)

@@ -26,6 +26,7 @@ private:
     QLabel *m_imgDikkat = nullptr;
     QLabel *m_imgUyari = nullptr;
     QLabel *m_lblMesaj = nullptr;
+    QString m_metin; // the whole text; the label may show it cut
     QToolButton *m_btnCopy = nullptr;
     QPushButton *m_btnTamam = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace {
 
@@ -74,17 +75,31 @@ IniFile IniFile::load(const QString &path, Status *status)
         report(Status::Unreadable);
         return ini;
     }
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        ini.m_bom = true;
-        bytes.remove(0, 3);
+    QString text;
+    // Notepad saves "Unicode" as UTF-16 with its byte-order mark: read, and written back, as such.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        ini.m_utf16 = bytes.startsWith("\xFF\xFE") ? Utf16::LittleEndian : Utf16::BigEndian;
+        QStringDecoder utf16(ini.m_utf16 == Utf16::LittleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        text = utf16.decode(bytes.mid(2));
+        if (utf16.hasError()) {
+            report(Status::Unreadable);
+            return ini;
+        }
+        ini.m_crlf = text.contains(QLatin1String("\r\n"));
+    } else {
+        if (bytes.startsWith("\xEF\xBB\xBF")) {
+            ini.m_bom = true;
+            bytes.remove(0, 3);
+        }
+        ini.m_crlf = bytes.contains("\r\n");
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(bytes);
+        // Files written by older tools are in the Turkish Windows code page; they are read as such
+        // (and written back as UTF-8) rather than losing their letters.
+        if (utf8.hasError())
+            text = crypto::fromWindows1254(bytes);
     }
-    ini.m_crlf = bytes.contains("\r\n");
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    // Files written by older tools are in the Turkish Windows code page; they are read as such
-    // (and written back as UTF-8) rather than losing their letters.
-    if (utf8.hasError())
-        text = crypto::fromWindows1254(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     ini.m_lines = text.split(QLatin1Char('\n'));
     // A final line break leaves one empty piece behind; it is written back by toText().
@@ -186,8 +201,16 @@ bool IniFile::save(const QString &path) const
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QByteArray bytes = m_bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    bytes += toText().toUtf8();
+    QByteArray bytes;
+    if (m_utf16 != Utf16::No) {
+        QStringEncoder utf16(m_utf16 == Utf16::LittleEndian ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                             QStringEncoder::Flag::Stateless);
+        bytes = m_utf16 == Utf16::LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        bytes += QByteArray(utf16.encode(toText()));
+    } else {
+        bytes = m_bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        bytes += toText().toUtf8();
+    }
     if (file.write(bytes) != bytes.size())
         return false;
     return file.commit();

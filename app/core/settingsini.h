@@ -47,4 +47,6 @@ private:
     QStringList m_lines;
     bool m_crlf = false;
     bool m_bom = false;
+    enum class Utf16 { No, LittleEndian, BigEndian };
+    Utf16 m_utf16 = Utf16::No;
 };

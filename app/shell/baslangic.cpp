@@ -38,7 +38,7 @@ void TfrmListeMain::FormShow()
     if (m_baslangicYapildi)
         return;
     m_baslangicYapildi = true;
-    if (!GirisAdimlari())
+    if (!m_girisYapildi && !GirisAdimlari())
         return;
     GirisSonrasiBaslangic();
 }

@@ -78,11 +78,13 @@ void TfrmListeMain::AyarlariUygula(const AnaPencereAyarlari &ayarlar)
     setDurumPaneli(5, ayarlar.PrgBilgi);
     findChild<QToolButton *>(QStringLiteral("btnIade"))->setVisible(ayarlar.IadeAktif);
     m_pnlMusteriAdi->setVisible(ayarlar.MusteriIsim);
-    m_ledHaber->setVisible(ayarlar.YuruyenYazi);
+    m_ustBanner = ayarlar.UstBanner;
+    m_altBanner = ayarlar.AltBanner;
+    m_yuruyenYazi = ayarlar.YuruyenYazi;
+    bantlariGuncelle();
     if (ayarlar.YuruyenYazi)
         zamanlayici(zamanlayici::YuruyenYazi)->start();
     const int bannerSure = m_context.ayar().BannerSure;
-    m_pnlFooter->setVisible(ayarlar.AltBanner);
     if (ayarlar.AltBanner)
         zamanlayiciBaslat(zamanlayici::Footer, bannerSure);
     if (ayarlar.UstBanner) {
@@ -90,6 +92,18 @@ void TfrmListeMain::AyarlariUygula(const AnaPencereAyarlari &ayarlar)
         zamanlayiciBaslat(zamanlayici::BannerLeft, bannerSure);
     }
     sayfalaraUygula([&](CalismaSayfasi &sayfa) { sayfa.ayarlarUygula(ayarlar); });
+}
+
+void TfrmListeMain::bantlariGuncelle()
+{
+    const auto resimli = [this](const char *ad) {
+        const auto *etiket = findChild<QLabel *>(QLatin1String(ad));
+        return etiket && !etiket->pixmap().isNull();
+    };
+    const auto *haber = m_ledHaber->findChild<QLabel *>(QStringLiteral("lblHaber"));
+    m_pnlBanner->setVisible(m_ustBanner && (resimli("imgBannerLeft") || resimli("imgBannerRight")));
+    m_pnlFooter->setVisible(m_altBanner && resimli("imgFooter"));
+    m_ledHaber->setVisible(m_yuruyenYazi && haber && !haber->text().isEmpty());
 }
 
 void TfrmListeMain::EkranAyarlariUygula(db::Connection &dbSirket)

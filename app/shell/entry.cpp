@@ -2,6 +2,8 @@
 
 #include "app/core/context.h"
 #include "app/core/settings.h"
+#include "app/giris/girisekrani.h"
+#include "app/giris/sifredegistir.h"
 #include "app/shell/listemain.h"
 #include "app/shell/moduller.h"
 #include "app/shell/uygulama.h"
@@ -80,7 +82,14 @@ int run(QApplication &app, const StartOptions &options)
     setAyarUyarisi([](const QString &baslik, const QString &metin) { SistemHatasiGoster(metin, baslik); });
 
     AppContext context(options.programDir);
+    // The login window comes first, before the main window and its pages are built: the user sees
+    // it as soon as an empty window would show. Without a login the program ends.
+    if (!GirisEkraniAc(context, nullptr) || !context.OturumAcik)
+        return 0;
+    if (context.SifreDegismeli)
+        SifreDegistirAc(context, true, nullptr);
     TfrmListeMain mainWindow(context);
+    mainWindow.setGirisYapildi(true);
     try {
         programiKur(mainWindow, programModulleri());
     } catch (const std::exception &hata) {

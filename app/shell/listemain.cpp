@@ -24,7 +24,10 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -69,7 +72,44 @@ TfrmListeMain::TfrmListeMain(AppContext &context, QWidget *parent) : QMainWindow
     eylemIsle(eylem::PasswordChange, this, [this] { SifreDegistirAc(m_context, false, this); });
     m_fareTekerlegi = std::make_unique<shell::FareTekerlegi>();
     m_context.setAnaPencere(this);
-    resize(1024, 700);
+    pencereYeriniYukle();
+}
+
+namespace {
+const QString PencereGeometrisi = QStringLiteral("anaPencere/geometri");
+
+std::unique_ptr<QSettings> pencereAyarlari()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velmora"),
+                                       QStringLiteral("pencere"));
+}
+} // namespace
+
+void TfrmListeMain::pencereYeriniYukle()
+{
+    // Where the user left it; the first time as large as the screen allows up to 1440 x 900,
+    // centred. Qt moves a stored place that lies off the screens of today back onto one.
+    if (restoreGeometry(pencereAyarlari()->value(PencereGeometrisi).toByteArray()))
+        return;
+    QScreen *ekran = QGuiApplication::primaryScreen();
+    if (!ekran) {
+        resize(1024, 700);
+        return;
+    }
+    const QRect alan = ekran->availableGeometry();
+    // Room for the title bar, which the window's own size does not count.
+    constexpr int Baslik = 40;
+    QRect yer(QPoint(0, 0), QSize(qMin(1440, alan.width()), qMin(900, alan.height() - Baslik)));
+    yer.moveCenter(alan.center());
+    yer.moveTop(qMax(alan.top() + Baslik, yer.top()));
+    setGeometry(yer);
+}
+
+void TfrmListeMain::pencereYeriniSakla() const
+{
+    auto ayar = pencereAyarlari();
+    ayar->setValue(PencereGeometrisi, saveGeometry());
+    ayar->sync();
 }
 
 TfrmListeMain::~TfrmListeMain()
@@ -361,6 +401,7 @@ void TfrmListeMain::closeEvent(QCloseEvent *event)
 void TfrmListeMain::ProgramClose()
 {
     m_kapandi = true;
+    pencereYeriniSakla();
     for (const ZamanlayiciAdi &ad : {zamanlayici::TakipListesi, zamanlayici::Reklam, zamanlayici::Reklam2,
                                      zamanlayici::SiparisOnay, zamanlayici::YuruyenYazi, zamanlayici::BannerLeft,
                                      zamanlayici::BannerRight, zamanlayici::Footer, zamanlayici::Pos}) {

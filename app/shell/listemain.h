@@ -89,6 +89,9 @@ public:
 
     // Tests build the frame without the start-up sequence; the program runs it on the first show.
     void setBaslangicGosterimde(bool calissin) { m_baslangicGosterimde = calissin; }
+    // The login (and a forced password change) already happened before the window was made: the
+    // start-up sequence begins after them.
+    void setGirisYapildi(bool yapildi) { m_girisYapildi = yapildi; }
 
     // --- AnaPencere ---
     QWidget *pencere() override { return this; }
@@ -128,6 +131,12 @@ public:
     // The settings row's share of the window (btnTaccat, status panel 5, name bar, scrolling
     // text, footer, banners, returns button...), then the pages' share.
     void AyarlariUygula(const AnaPencereAyarlari &ayarlar);
+    // The banner band, the scrolling strip and the footer take room only while the settings ask
+    // for them and they have a picture or a text to show; called again when one arrives.
+    void bantlariGuncelle();
+    // The window's size and place, kept between runs in the user's settings.
+    void pencereYeriniYukle();
+    void pencereYeriniSakla() const;
     // The screen settings after login: btnSanalPos by the option SanalPos, the currency panel
     // (rates read on the company connection), then the pages' share.
     void EkranAyarlariUygula(db::Connection &dbSirket);
@@ -204,6 +213,7 @@ private:
     QLabel *m_pnlMusteriAdi = nullptr;
     QFrame *m_pnlBanner = nullptr;
     QFrame *m_pnlFooter = nullptr;
+    bool m_ustBanner = false, m_altBanner = false, m_yuruyenYazi = false;
     QLabel *m_imgFooter = nullptr;
     QFrame *m_ledHaber = nullptr;
     QFrame *m_pnlDoviz = nullptr;
@@ -223,6 +233,7 @@ private:
     std::function<void(QObject *, const std::exception &)> m_oncekiHataIsleyici;
     std::vector<std::unique_ptr<Modul>> m_moduller;
     bool m_baslangicGosterimde = true;
+    bool m_girisYapildi = false;
     bool m_gosterildi = false;
     bool m_baslangicYapildi = false;
     bool m_kapandi = false;

@@ -119,6 +119,7 @@ void TfrmListeMain::arayuzuKur()
     m_ledHaber->setFixedHeight(30);
     auto *haberDuzeni = new QHBoxLayout(m_ledHaber);
     haberDuzeni->setContentsMargins(0, 0, 0, 0);
+    haberDuzeni->addWidget(etiket(m_ledHaber, QStringLiteral("lblHaber")));
     m_ledHaber->hide();
     dikey->addWidget(m_ledHaber);
 
@@ -194,6 +195,7 @@ QWidget *TfrmListeMain::ustAlaniKur()
         ok->setAutoRaise(true);
         ok->setFixedSize(30, 30);
     }
+    m_pnlBanner->hide(); // until a banner picture arrives
     sol->addWidget(m_pnlBanner);
     yatay->addLayout(sol, 1);
     yatay->addWidget(kucukAracCubuklariniKur());
@@ -289,10 +291,18 @@ QWidget *TfrmListeMain::kucukAracCubuklariniKur()
 
     // Euro and Dollar rates, when the settings row asks for them.
     m_pnlDoviz = panel(sag, QStringLiteral("pnlDoviz"));
-    auto *dovizDuzeni = new QHBoxLayout(m_pnlDoviz);
-    dovizDuzeni->setContentsMargins(2, 0, 2, 0);
-    dovizDuzeni->addWidget(etiket(m_pnlDoviz, QStringLiteral("lblEuro"), QStringLiteral("Euro : ")));
-    dovizDuzeni->addWidget(etiket(m_pnlDoviz, QStringLiteral("lblDolar"), QStringLiteral("Dolar : ")));
+    auto *dovizKutusu = new QVBoxLayout(m_pnlDoviz);
+    dovizKutusu->setContentsMargins(2, 0, 2, 0);
+    dovizKutusu->setSpacing(0);
+    QLabel *dovizBasligi = etiket(m_pnlDoviz, QStringLiteral("lblDovizKurlari"), QStringLiteral("Döviz Kurları"));
+    QFont baslikYazisi = dovizBasligi->font();
+    baslikYazisi.setBold(true);
+    dovizBasligi->setFont(baslikYazisi);
+    dovizKutusu->addWidget(dovizBasligi);
+    auto *dovizDuzeni = new QHBoxLayout;
+    dovizKutusu->addLayout(dovizDuzeni);
+    dovizDuzeni->addWidget(etiket(m_pnlDoviz, QStringLiteral("lblEuro"), QStringLiteral("Euro : 0,0000")));
+    dovizDuzeni->addWidget(etiket(m_pnlDoviz, QStringLiteral("lblDolar"), QStringLiteral("Dolar : 0,0000")));
     m_pnlDoviz->hide();
     duzen->addWidget(m_pnlDoviz);
 
@@ -424,8 +434,12 @@ void TfrmListeMain::durumCubugunuKur()
         QLabel *panelEtiketi = etiket(m_stBarMain, QStringLiteral("StBarMainPanel%1").arg(i));
         panelEtiketi->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panelEtiketi->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        if (genislikler[i] > 0)
-            panelEtiketi->setFixedWidth(genislikler[i]);
+        // The given widths are for a smaller font: scaled to this one, and a text longer than the
+        // panel widens it rather than being cut.
+        if (genislikler[i] > 0) {
+            const double olcek = qMax(1.0, panelEtiketi->fontMetrics().averageCharWidth() / 5.5);
+            panelEtiketi->setMinimumWidth(qRound(genislikler[i] * olcek));
+        }
         m_stBarMain->addWidget(panelEtiketi, genislikler[i] > 0 ? 0 : 1);
         m_durumPanelleri.append(panelEtiketi);
     }

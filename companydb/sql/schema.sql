@@ -378,7 +378,9 @@ CREATE TABLE tb_sepet (
   sp_not TEXT DEFAULT '',
   OZELFIYAT REAL DEFAULT 0,
   sp_onay INTEGER NOT NULL DEFAULT 1,
-  kayit_zamani DATETIME NOT NULL DEFAULT (getdate())
+  kayit_zamani DATETIME NOT NULL DEFAULT (getdate()),
+  -- One row per customer and product: two clients adding the same product leave one row (ap_SepetYaz).
+  UNIQUE (cari_kodu, stok_kodu)
 );
 
 CREATE TABLE TB_SEVKTIPI (

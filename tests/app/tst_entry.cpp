@@ -1,13 +1,17 @@
 #include "app/core/context.h"
+#include "app/core/user.h"
 #include "app/shell/entry.h"
 #include "app/shell/listemain.h"
+#include "companydb/demologins.h"
 #include "platform/singleinstance.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/sirket/sirketveritabani.h"
 #include "tests/support/tempprogramdir.h"
+#include "tests/support/widgetlookup.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
@@ -120,46 +124,68 @@ void TestEntry::missingTranslationsAreReportedAndIgnored()
 
 void TestEntry::firstStartShowsTheMainWindow()
 {
-    // An installation on the reference database; the main window opens the login window at once.
+    // An installation on the reference database: the login window comes first, before any main
+    // window is made; after the login the main window opens, and a second start brings it forward.
     SirketVeritabani sirket;
     const QString folder = sirket.programDir().path();
     const QString path = uniqueProgramPath(QStringLiteral("velmora"));
     MessageRecorder recorder;
+    recorder.allowUnusedAnswers();
+    recorder.answer(true); // "Programdan çıkılacak eminmisiniz?."
     ModalDriver driver;
-    bool checked = false;
+    bool loginFirst = false;
     driver.once(QStringLiteral("TfrmGirisEkrani"), [&](QDialog &login) {
+        loginFirst = mainWindow() == nullptr && QLocale().name() == QStringLiteral("tr_TR");
+        findChildOrFail<QLineEdit>(&login, QStringLiteral("edtKullaniciKodu"))
+            ->setText(QString::fromLatin1(companydb::demo::Bayi));
+        findChildOrFail<QLineEdit>(&login, QStringLiteral("edtKullaniciSifre"))
+            ->setText(QString::fromLatin1(companydb::demo::Parola));
+        return clickButton(login, QStringLiteral("btnEvet"));
+    });
+    bool checked = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
         TfrmListeMain *window = mainWindow();
-        if (!window)
-            return -1;
+        if (!window || !window->isVisible() || window->windowTitle().isEmpty())
+            return; // the start-up sequence titles the window at its end
+        poll.stop();
         [&] {
-            QCOMPARE(window->objectName(), QStringLiteral("TfrmListeMain"));
-            QVERIFY(window->isVisible());
-            QVERIFY(window->windowTitle().isEmpty());
             QCOMPARE(window->context().programDir(), folder);
-            QCOMPARE(QLocale().name(), QStringLiteral("tr_TR"));
-
+            QCOMPARE(window->context().user().CariKodu, QString::fromLatin1(companydb::demo::Bayi));
             // A second start is refused and the minimised window comes back.
             window->showMinimized();
             QVERIFY(window->windowState() & Qt::WindowMinimized);
             SingleInstance second(path);
             QCOMPARE(second.kontrol(1), SingleInstance::Sonuc::ZatenCalisiyor);
             QTRY_VERIFY(!(window->windowState() & Qt::WindowMinimized));
-            QVERIFY(window->isVisible());
             checked = true;
         }();
-        // "Vazgeç" ends the program without a question.
-        return clickButton(login, QStringLiteral("btnHayir"));
+        window->close();
     });
-    // The loop ends when the main window closes.
+    poll.start();
     Failsafe failsafe;
     QCOMPARE(shell::run(*qApp, {path, folder}), 0);
+    QVERIFY(loginFirst);
     QVERIFY(checked);
-    QVERIFY(recorder.messages().isEmpty());
+    QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.texts().join(QLatin1Char('|'))));
     QVERIFY(!mainWindow());
 
-    // At its end the program counted itself out: the next start runs.
-    SingleInstance next(path);
-    QCOMPARE(next.kontrol(1), SingleInstance::Sonuc::Devam);
+    // At its end the program counted itself out: the next start runs; "Vazgeç" on its login
+    // window ends it without a question and without a main window ever made.
+    {
+        SingleInstance next(path);
+        QCOMPARE(next.kontrol(1), SingleInstance::Sonuc::Devam);
+    }
+    ModalDriver again;
+    bool noWindow = false;
+    again.once(QStringLiteral("TfrmGirisEkrani"), [&](QDialog &login) {
+        noWindow = mainWindow() == nullptr;
+        return clickButton(login, QStringLiteral("btnHayir"));
+    });
+    QCOMPARE(shell::run(*qApp, {path, folder}), 0);
+    QVERIFY(noWindow);
+    QVERIFY(!mainWindow());
 }
 
 void TestEntry::secondStartBringsTheRunningOneForward()
@@ -191,17 +217,15 @@ void TestEntry::secondStartBringsTheRunningOneForward()
     // the first program's window is out of the way).
     window.hide();
     Failsafe failsafe;
+    SirketVeritabani installed; // the copy's own installation, so that it comes to its login window
     const QString copy = uniqueProgramPath(QStringLiteral("velmora"));
     bool ran = false;
-    QTimer::singleShot(0, this, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget != &window && qobject_cast<TfrmListeMain *>(widget)) {
-                ran = true;
-                widget->close();
-            }
-        }
+    ModalDriver driver;
+    driver.once(QStringLiteral("TfrmGirisEkrani"), [&](QDialog &login) {
+        ran = true;
+        return clickButton(login, QStringLiteral("btnHayir"));
     });
-    QCOMPARE(shell::run(*qApp, {copy, folder.path()}), 0);
+    QCOMPARE(shell::run(*qApp, {copy, installed.programDir().path()}), 0);
     QVERIFY(ran);
 }
 

@@ -24,6 +24,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -109,6 +111,7 @@ private Q_SLOTS:
     void reportGridsKeepColumnsTheyHave();
     void waitWindow();
     void arrowsStayRightAligned();
+    void windowPlaceKept();
 
 private:
     std::unique_ptr<TempProgramDir> m_folder;
@@ -397,8 +400,13 @@ void TestFrame::statusBarPanels()
     for (int i = 0; i < 5; ++i) {
         auto *panel = findChildOrFail<QLabel>(bar, QStringLiteral("StBarMainPanel%1").arg(i));
         QVERIFY(panel);
-        QCOMPARE(panel->minimumWidth(), widths[i]);
-        QCOMPARE(panel->maximumWidth(), widths[i]);
+        // The given width scaled to the font, and a longer text widens the panel instead of being cut.
+        const double olcek = qMax(1.0, panel->fontMetrics().averageCharWidth() / 5.5);
+        QCOMPARE(panel->minimumWidth(), qRound(widths[i] * olcek));
+        const QString metin = panel->text();
+        panel->setText(QString(60, QLatin1Char('8')));
+        QVERIFY(panel->sizeHint().width() >= panel->fontMetrics().horizontalAdvance(panel->text()));
+        panel->setText(metin);
     }
     auto *last = findChildOrFail<QLabel>(bar, QStringLiteral("StBarMainPanel5"));
     QVERIFY(last);
@@ -588,6 +596,16 @@ void TestFrame::settingsRowAppliedToTheWindow()
     ayarlar.FiyatSekmesi = on;
     m_frame->show();
     m_frame->AyarlariUygula(ayarlar);
+    // Nothing to show yet: the bands take no room, whatever the settings say.
+    for (const char *bant : {"ledHaber", "pnlFooter", "pnlBanner"})
+        QVERIFY2(!m_frame->findChild<QWidget *>(QLatin1String(bant))->isVisible(), bant);
+    QPixmap resim(40, 20);
+    resim.fill(Qt::darkBlue);
+    m_frame->findChild<QLabel *>(QStringLiteral("imgFooter"))->setPixmap(resim);
+    m_frame->findChild<QLabel *>(QStringLiteral("imgBannerLeft"))->setPixmap(resim);
+    m_frame->findChild<QLabel *>(QStringLiteral("lblHaber"))->setText(QStringLiteral("Yeni kampanya"));
+    m_frame->bantlariGuncelle();
+    QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("pnlBanner"))->isVisible(), on);
 
     QToolButton *taccat = dugme(*m_frame, QStringLiteral("btnTaccat"));
     QCOMPARE(taccat->isVisible(), on);
@@ -837,6 +855,7 @@ void TestFrame::layoutStoreRoundTrip()
     grid(page, "grdArama")->setColumnWidth(QStringLiteral("grdAramaViewBakiye"), 44); // hidden: kept all the same
     grid(page, "grdKatalog")->setColumnWidth(QStringLiteral("grdv_katalog_adres"), 333);
     grid(page, "grdKatalog")->setColumnWidth(QStringLiteral("grdv_katalog_tarih"), 99);
+    const int baslik = grid(page, "grdKatalog")->columnWidth(QStringLiteral("grdv_katalog_Baslik")); // as it came
     m_frame->programiKapat();
 
     // Named after the company profile, in the folder the test gave QSettings.
@@ -857,8 +876,10 @@ void TestFrame::layoutStoreRoundTrip()
     QCOMPARE(grid(next, "grdArama")->columnWidth(QStringLiteral("grdAramaViewStokKodu")), 177);
     QCOMPARE(grid(next, "grdArama")->columnWidth(QStringLiteral("grdAramaViewBakiye")), 44);
     QCOMPARE(grid(next, "grdKatalog")->columnWidth(QStringLiteral("grdv_katalog_adres")), 333);
-    QCOMPARE(grid(next, "grdKatalog")->columnWidth(QStringLiteral("grdv_katalog_Baslik")), 200);
-    QCOMPARE(grid(next, "grdKatalog")->columnWidth(QStringLiteral("grdv_katalog_tarih")), 80); // not kept
+    const auto varsayilan = [](Grid *g, const char *ad) { return g->scaledWidth(*g->column(QLatin1String(ad))); };
+    QCOMPARE(grid(next, "grdKatalog")->columnWidth(QStringLiteral("grdv_katalog_Baslik")), baslik);
+    QCOMPARE(grid(next, "grdKatalog")->columnWidth(QStringLiteral("grdv_katalog_tarih")),
+             varsayilan(grid(next, "grdKatalog"), "grdv_katalog_tarih")); // not kept
 
     // Another company profile has a store of its own.
     m_frame.reset();
@@ -867,7 +888,8 @@ void TestFrame::layoutStoreRoundTrip()
     QWidget *other = makePage();
     m_frame->sayfaKoy(SayfaAdi("tabSatisDestek"), other);
     QVERIFY(!other->findChild<QCheckBox *>(QStringLiteral("chkKilit"))->isChecked());
-    QCOMPARE(grid(other, "grdArama")->columnWidth(QStringLiteral("grdAramaViewStokKodu")), 120);
+    QCOMPARE(grid(other, "grdArama")->columnWidth(QStringLiteral("grdAramaViewStokKodu")),
+             varsayilan(grid(other, "grdArama"), "grdAramaViewStokKodu"));
 }
 
 void TestFrame::reportGridsGetTheirColumns()
@@ -890,8 +912,11 @@ void TestFrame::reportGridsGetTheirColumns()
              (QStringList{"grdPrimViewTIPI", "grdPrimViewBELGE_NO", "grdPrimViewTARIH", "grdPrimViewCARI_KOD",
                           "grdPrimViewCARI_ISIM", "grdPrimViewACIKLAMA", "grdPrimViewTUTAR", "grdPrimViewPRIM"}));
     QCOMPARE(prim->columnCaption(QStringLiteral("grdPrimViewCARI_ISIM")), QStringLiteral("Cari İsim"));
-    QCOMPARE(prim->columnWidth(QStringLiteral("grdPrimViewCARI_ISIM")), 250);
-    QCOMPARE(prim->columnWidth(QStringLiteral("grdPrimViewACIKLAMA")), 150);
+    // The given widths, scaled to the grid's font.
+    QCOMPARE(prim->column(QStringLiteral("grdPrimViewCARI_ISIM"))->width, 250);
+    QCOMPARE(prim->column(QStringLiteral("grdPrimViewACIKLAMA"))->width, 150);
+    QCOMPARE(prim->columnWidth(QStringLiteral("grdPrimViewCARI_ISIM")),
+             prim->scaledWidth(*prim->column(QStringLiteral("grdPrimViewCARI_ISIM"))));
     const GridColumn *tutar = prim->column(QStringLiteral("grdPrimViewTUTAR"));
     QVERIFY(tutar);
     QCOMPARE(tutar->displayFormat, QStringLiteral(",0.00;-,0.00"));
@@ -901,7 +926,7 @@ void TestFrame::reportGridsGetTheirColumns()
 
     QCOMPARE(pos->columnNames().size(), 9);
     QCOMPARE(pos->columnCaption(QStringLiteral("grdPlsSanalPOSViewIS3D")), QStringLiteral("3D"));
-    QCOMPARE(pos->columnWidth(QStringLiteral("grdPlsSanalPOSViewISLEMTARIHI")), 140);
+    QCOMPARE(pos->column(QStringLiteral("grdPlsSanalPOSViewISLEMTARIHI"))->width, 140);
     QCOMPARE(irsaliye->columnCaption(QStringLiteral("grdIrsaliyeViewGENELTOPLAM")), QStringLiteral("Genel toplam"));
     QCOMPARE(irsaliye->columnCaption(QStringLiteral("grdIrsaliyeViewACIKLAMA")), QStringLiteral("Sevk No"));
 
@@ -969,6 +994,11 @@ void TestFrame::arrowsStayRightAligned()
     m_context->properties().EkrarKarartma = false;
     AnaPencereAyarlari ayarlar;
     ayarlar.AltBanner = true;
+    ayarlar.UstBanner = true;
+    QPixmap resim(40, 20);
+    resim.fill(Qt::darkBlue);
+    m_frame->findChild<QLabel *>(QStringLiteral("imgFooter"))->setPixmap(resim);
+    m_frame->findChild<QLabel *>(QStringLiteral("imgBannerRight"))->setPixmap(resim);
     m_frame->AyarlariUygula(ayarlar);
     m_frame->resize(1280, 760);
     m_frame->show();
@@ -984,6 +1014,26 @@ void TestFrame::arrowsStayRightAligned()
     m_frame->resize(1400, 760);
     QTRY_COMPARE(m_frame->findChild<QWidget *>(QStringLiteral("btnFooterNext"))->x(), footer->width() - 40);
     QCOMPARE(m_frame->findChild<QWidget *>(QStringLiteral("btnNext"))->x(), banner->width() - 40);
+}
+
+void TestFrame::windowPlaceKept()
+{
+    // The first start fits the screen; the size the user gave it comes back at the next start.
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(m_frame->width() <= qMax(ekran.width(), m_frame->minimumSizeHint().width()));
+    QVERIFY(m_frame->height() <= qMax(ekran.height(), m_frame->minimumSizeHint().height()));
+    m_context->properties().EkrarKarartma = false;
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    m_frame->resize(760, 560);
+    m_frame->move(ekran.topLeft() + QPoint(20, 30));
+    QTRY_VERIFY(m_frame->width() > 0);
+    const QSize verilen = m_frame->size();
+    m_frame->ProgramClose();
+    m_frame.reset();
+
+    TfrmListeMain yeni(*m_context);
+    QCOMPARE(yeni.size(), verilen);
 }
 
 QTEST_MAIN(TestFrame)

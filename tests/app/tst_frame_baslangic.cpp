@@ -397,6 +397,8 @@ void TestFrameBaslangic::dealerReachesTheFrame()
 
     // Rates, the representative's card, the buttons of a dealer.
     QVERIFY(gorunur(k.frame, "pnlDoviz"));
+    QVERIFY(gorunur(k.frame, "lblDovizKurlari"));
+    QCOMPARE(k.frame.findChild<QLabel *>(QStringLiteral("lblDovizKurlari"))->text(), QStringLiteral("Döviz Kurları"));
     QCOMPARE(k.frame.findChild<QLabel *>(QStringLiteral("lblEuro"))->text(), QStringLiteral("Euro : 35,1000"));
     QCOMPARE(k.frame.findChild<QLabel *>(QStringLiteral("lblDolar"))->text(), QStringLiteral("Dolar : 32,4500"));
     QVERIFY(gorunur(k.frame, "grpTemsilci"));

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void iniUnreadableFile();
     void iniRefusesLineBreaks();
     void iniOldCodePage();
+    void iniUtf16_data();
+    void iniUtf16();
 
     // the login window's entries
     void girisBooleans_data();
@@ -303,6 +305,33 @@ void TestSettings::iniOldCodePage()
     QCOMPARE(value, QStringLiteral("Şahin"));
     QVERIFY(IniYaz(dir(), ini::FileName, ini::Giris, ini::Local, QStringLiteral("-1")));
     QCOMPARE(QString::fromUtf8(readIni()), QStringLiteral("[Giris]\nbayi_kodu=Şahin\nlocal=-1\n[Diger]\nil=İzmir\n"));
+}
+
+void TestSettings::iniUtf16_data()
+{
+    QTest::addColumn<bool>("littleEndian");
+    QTest::newRow("Notepad's Unicode (UTF-16 LE)") << true;
+    QTest::newRow("Unicode big endian") << false;
+}
+
+void TestSettings::iniUtf16()
+{
+    // Saved by Notepad as "Unicode": byte-order mark, UTF-16, CRLF. Read, and written back in the
+    // same form with the other lines kept.
+    QFETCH(bool, littleEndian);
+    const QString text = QStringLiteral("[Giris]\r\nbayi_kodu=Şahin\r\n[Diger]\r\nil=İzmir\r\n");
+    QStringEncoder encoder(littleEndian ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    const QByteArray bom = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    writeIni(bom + QByteArray(encoder.encode(text)));
+    QString value;
+    QVERIFY(IniOku(dir(), ini::FileName, ini::Giris, ini::BayiKodu, value));
+    QCOMPARE(value, QStringLiteral("Şahin"));
+    QVERIFY(IniYaz(dir(), ini::FileName, ini::Giris, ini::Local, QStringLiteral("-1")));
+    const QByteArray written = readIni();
+    QVERIFY(written.startsWith(bom));
+    QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    QCOMPARE(QString(decoder.decode(written.mid(2))),
+             QStringLiteral("[Giris]\r\nbayi_kodu=Şahin\r\nlocal=-1\r\n[Diger]\r\nil=İzmir\r\n"));
 }
 
 // ---------------------------------------------------------------------------------------------

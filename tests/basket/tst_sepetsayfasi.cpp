@@ -47,6 +47,8 @@ private Q_SLOTS:
     void yenidenYuklemeOdakliSatiriKorur();
     void tumunuSec_data();
     void tumunuSec();
+    void tumunuSecSatirlariGosterir();
+    void gorunmeyenSatirCikarilir();
     void satirSil_data();
     void satirSil();
     void sepetiBosalt_data();
@@ -225,6 +227,10 @@ void TestSepetSayfasi::tumunuSec()
     QFETCH(int, plasiyerSatiriOnayi);
     m_sayfa->rdoSepet->setItemIndex(gorunum);
     m_sayfa->actSepetOpenExecute();
+    // Some lines unapproved: the box is partly checked, and its first click approves them all.
+    if (m_sayfa->chkSepetOnay->checkState() == Qt::PartiallyChecked)
+        m_sayfa->chkSepetOnay->click();
+    QCOMPARE(m_sayfa->chkSepetOnay->checkState(), Qt::Checked);
     m_sayfa->chkSepetOnay->click(); // clears "Tümünü Seç"
     QCOMPARE(m_sayfa->chkSepetOnay->text(), QStringLiteral("Tümünü Boşalt"));
     QCOMPARE(onay(QStringLiteral("TST-A")), 0);
@@ -235,6 +241,56 @@ void TestSepetSayfasi::tumunuSec()
     m_sayfa->chkSepetOnay->click();
     QCOMPARE(m_sayfa->chkSepetOnay->text(), QStringLiteral("Tümünü Seç"));
     QCOMPARE(onay(QStringLiteral("TST-C")), 1);
+}
+
+void TestSepetSayfasi::tumunuSecSatirlariGosterir()
+{
+    m_sayfa->rdoSepet->setItemIndex(1);
+    const auto onayla = [this](int deger, const QString &kosul) {
+        m_ortam->calistir(
+            QStringLiteral("update tb_sepet set sp_onay = :O where cari_kodu = :C") + kosul,
+            {SepetOrtami::metin("C", Bayi), {QStringLiteral("O"), db::Type::Integer, db::Direction::Input, deger}});
+        m_sayfa->actSepetOpenExecute();
+    };
+    onayla(1, {});
+    QCOMPARE(m_sayfa->chkSepetOnay->checkState(), Qt::Checked);
+    QCOMPARE(m_sayfa->chkSepetOnay->text(), QStringLiteral("Tümünü Seç"));
+
+    onayla(0, {});
+    QCOMPARE(m_sayfa->chkSepetOnay->checkState(), Qt::Unchecked);
+    QCOMPARE(m_sayfa->chkSepetOnay->text(), QStringLiteral("Tümünü Boşalt"));
+
+    onayla(1, QStringLiteral(" and stok_kodu = 'TST-A'"));
+    QCOMPARE(m_sayfa->chkSepetOnay->checkState(), Qt::PartiallyChecked);
+    m_sayfa->chkSepetOnay->click(); // some approved: a click approves them all
+    QCOMPARE(m_sayfa->chkSepetOnay->checkState(), Qt::Checked);
+    QCOMPARE(onay(QStringLiteral("TST-B")), 1);
+    m_sayfa->chkSepetOnay->click(); // and the next one clears them all, not back to "some"
+    QCOMPARE(m_sayfa->chkSepetOnay->checkState(), Qt::Unchecked);
+    QCOMPARE(onay(QStringLiteral("TST-A")), 0);
+}
+
+void TestSepetSayfasi::gorunmeyenSatirCikarilir()
+{
+    // A line of a product the price views no longer return: neither among the lines nor in the
+    // totals, so it is taken out and the user is told; the other lines and totals stay.
+    m_sayfa->rdoSepet->setItemIndex(1);
+    m_sayfa->actSepetOpenExecute();
+    const int satirlar = m_sayfa->GridSepet->rowCount();
+    const double toplam = m_sayfa->numGenelToplam->value();
+    m_ortam->sepeteKoy(QStringLiteral("KALKAN-URUN-1"), 3);
+    MessageRecorder mesajlar;
+    m_sayfa->actSepetOpenExecute();
+    QCOMPARE(mesajlar.texts(),
+             QStringList{QStringLiteral("Şu ürünler artık listelenmediği için sepetten çıkarıldı: KALKAN-URUN-1")});
+    QCOMPARE(m_sayfa->GridSepet->rowCount(), satirlar);
+    QCOMPARE(m_sayfa->numGenelToplam->value(), toplam);
+    QCOMPARE(m_ortam->deger(QStringLiteral("select count(*) from tb_sepet where stok_kodu = 'KALKAN-URUN-1'")).toInt(),
+             0);
+    QCOMPARE(m_ortam->sepetSatirSayisi(Bayi), satirlar);
+    // told once: the next reload finds nothing to take out
+    m_sayfa->actSepetOpenExecute();
+    QCOMPARE(mesajlar.texts().size(), 1);
 }
 
 void TestSepetSayfasi::satirSil_data()

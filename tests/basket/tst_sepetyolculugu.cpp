@@ -203,6 +203,9 @@ void TestSepetYolculugu::aramadanSepeteKoy(const Secim &secim)
     QVERIFY2(mesajlar.messages().isEmpty(), qPrintable(mesajlar.texts().join(QLatin1Char('|'))));
     QCOMPARE(surucu.opened(), QStringList{QStringLiteral("TfrmSiparisEkle")});
     QVERIFY(fiyatlarArama);
+    // the grid shows the product in the basket at once, still on the same row
+    QCOMPARE(grid->rowSet().text(grid->currentRecord(), QStringLiteral("stok_kodu")), secim.stok);
+    QVERIFY(grid->rowSet().text(grid->currentRecord(), QStringLiteral("STOKICON")).contains(QLatin1Char('3')));
 }
 
 void TestSepetYolculugu::yalnizYeniSatiriOnayla(const QString &stok)
@@ -210,7 +213,10 @@ void TestSepetYolculugu::yalnizYeniSatiriOnayla(const QString &stok)
     findChildOrFail<QToolButton>(m_frame.get(), QStringLiteral("btnSepet"))->click();
     QCOMPARE(m_frame->gosterilenSayfa(), QStringLiteral("tabSepet"));
     auto *tumu = findChildOrFail<QCheckBox>(m_sepet, QStringLiteral("chkSepetOnay"));
+    if (tumu->checkState() == Qt::PartiallyChecked)
+        tumu->click(); // some lines approved: the first click approves all, the next clears all
     tumu->click();
+    QCOMPARE(tumu->checkState(), Qt::Unchecked);
     QCOMPARE(m_sepet->numGenelToplam->value(), 0.0);
     Grid *grid = findChildOrFail<Grid>(m_sepet, QStringLiteral("GridSepet"));
     int kayit = -1;
@@ -306,6 +312,11 @@ void TestSepetYolculugu::bayiParcaNumarasindanSipariseGider()
         sayi(*kontrol, QStringLiteral("select count(*) from tb_sepet where cari_kodu = '") + bayi + QLatin1Char('\'')),
         satirlarOnce);
     QCOMPARE(m_sepet->GridSepet->rowCount(), satirlarOnce);
+    // the ordered product left the basket: the search grid's mark went with it
+    auto *aramaGrid = findChildOrFail<Grid>(m_frame.get(), QStringLiteral("grdArama"));
+    QCOMPARE(aramaGrid->rowSet().text(aramaGrid->currentRecord(), QStringLiteral("stok_kodu")), secim.stok);
+    QVERIFY(
+        !aramaGrid->rowSet().text(aramaGrid->currentRecord(), QStringLiteral("STOKICON")).contains(QLatin1Char('3')));
 }
 
 void TestSepetYolculugu::plasiyerSecilenMusteriIcinSiparisGonderir()

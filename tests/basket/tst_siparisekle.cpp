@@ -47,6 +47,8 @@ class TestSiparisEkle : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void adetBinlikAyiraci_data();
+    void adetBinlikAyiraci();
 
     void yeniSatirYazilir();
     void varolanSatirGuncellenir_data();
@@ -511,7 +513,8 @@ void TestSiparisEkle::alanlarYalnizIzinVerileniAlir()
     surucu.once(QStringLiteral("TfrmSiparisEkle"), [](QDialog &w) {
         auto &d = static_cast<TfrmSiparisEkle &>(w);
         d.numMiktar->clear();
-        QTest::keyClicks(d.numMiktar, QStringLiteral("1a2,5.x"));
+        // letters and the decimal comma are refused; the dot is the thousands separator
+        QTest::keyClicks(d.numMiktar, QStringLiteral("1a2,5x"));
         d.edtNot->clear();
         QTest::keyClicks(d.edtNot, QString(40, QLatin1Char('N')));
         [&] {
@@ -576,6 +579,45 @@ void TestSiparisEkle::gorunurlukler()
         return clickButton(w, QStringLiteral("btnIptal"));
     });
     QVERIFY(!ac(QStringLiteral("TST-MIN"), QStringLiteral("liste"), sutunlar));
+}
+
+void TestSiparisEkle::adetBinlikAyiraci_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<double>("deger");
+    QTest::addColumn<QString>("gosterilen");
+    QTest::newRow("small") << QStringLiteral("4") << 4.0 << QStringLiteral("4");
+    QTest::newRow("thousands") << QStringLiteral("1500") << 1500.0 << QStringLiteral("1.500");
+    QTest::newRow("typed with separators") << QStringLiteral("12.500") << 12500.0 << QStringLiteral("12.500");
+    QTest::newRow("million") << QStringLiteral("1250000") << 1250000.0 << QStringLiteral("1.250.000");
+    QTest::newRow("empty") << QString() << 0.0 << QStringLiteral("0");
+}
+
+void TestSiparisEkle::adetBinlikAyiraci()
+{
+    // A quantity box shows the thousands separators of its display format once the user leaves it,
+    // and reads what it shows back to the same number.
+    QFETCH(QString, yazilan);
+    QFETCH(double, deger);
+    QFETCH(QString, gosterilen);
+    QWidget pencere;
+    auto *kutu =
+        new SayiKutusu(QStringLiteral("numMiktar"), QStringLiteral(",0. ;-,0."), SayiKutusu::Tur::TamSayi, &pencere);
+    auto *diger = new QLineEdit(&pencere);
+    diger->move(0, 40);
+    pencere.show();
+    pencere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&pencere));
+    kutu->setFocus();
+    kutu->clear();
+    QTest::keyClicks(kutu, yazilan);
+    QCOMPARE(kutu->text(), yazilan); // every typed character was taken
+    QCOMPARE(kutu->value(), deger);
+    diger->setFocus();
+    QCOMPARE(kutu->text(), gosterilen);
+    QCOMPARE(kutu->value(), deger);
+    kutu->setValue(deger);
+    QCOMPARE(kutu->text(), gosterilen);
 }
 
 QTEST_MAIN(TestSiparisEkle)

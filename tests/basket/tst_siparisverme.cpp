@@ -60,6 +60,8 @@ private Q_SLOTS:
     void baglantiKoparsaSiparisinDurumuSoylenir_data();
     void baglantiKoparsaSiparisinDurumuSoylenir();
     void baglantiGeriGelmezse();
+    void odemeTutariSiparisToplamidir_data();
+    void odemeTutariSiparisToplamidir();
 
 private:
     int siparisSayisi() { return deger(QStringLiteral("select count(*) from tb_siparis")); }
@@ -154,6 +156,61 @@ void TestSiparisVerme::baglantiGeriGelmezse()
     QCOMPARE(verme.siparisKaydet(kayit), TSiparisVerme::Sonuc::BaglantiYok);
     QCOMPARE(koptu.count(), 1);
     QVERIFY(!context.OturumAcik);
+}
+
+void TestSiparisVerme::odemeTutariSiparisToplamidir_data()
+{
+    QTest::addColumn<bool>("nakliye");
+    QTest::newRow("kargo ucreti") << true;
+    QTest::newRow("kargosuz") << false;
+}
+
+void TestSiparisVerme::odemeTutariSiparisToplamidir()
+{
+    // What a customer who pays first is asked to pay is what the order, once saved, says it costs:
+    // with the cargo fee both carry it.
+    QFETCH(bool, nakliye);
+    AppContext &context = m_sirket->context();
+    db::Connection &dbSirket = context.dataModul().dbSirket();
+    const db::Param cari{QStringLiteral("C"), db::Type::Text, db::Direction::Input, context.user().CariKodu};
+    dbSirket.execute(QStringLiteral("update tb_ayarlar set KARGO_UCRETI = 45.5"));
+    dbSirket.execute(QStringLiteral("update TB_CARISABIT set ODEME_TIPI = 'P' where cari_kod = :C"), {cari});
+
+    // the basket's grand total as the page shows it
+    db::Params params = kullaniciParametreleri(context.user());
+    params << db::Params{
+        {QStringLiteral("TUMU"), db::Type::Boolean, db::Direction::Input, true},
+        {QStringLiteral("BRUTTUTAR"), db::Type::Real, db::Direction::Output, 0.0},
+        {QStringLiteral("SATIRISK"), db::Type::Real, db::Direction::Output, 0.0},
+        {QStringLiteral("TOPLAMISK"), db::Type::Real, db::Direction::Output, 0.0},
+        {QStringLiteral("KDV"), db::Type::Real, db::Direction::Output, 0.0},
+    };
+    const db::Result sepet = dbSirket.callProcedure(QStringLiteral("ap_Sepet"), params);
+    const double genelToplam = sepet.outputs.value(QStringLiteral("bruttutar")).toDouble() -
+                               sepet.outputs.value(QStringLiteral("toplamisk")).toDouble() +
+                               sepet.outputs.value(QStringLiteral("kdv")).toDouble();
+    QVERIFY(genelToplam > 0);
+
+    TSiparisVerme verme(context, dbSirket);
+    const std::optional<double> odenecek = verme.odemeTutari(genelToplam, nakliye);
+    QVERIFY(odenecek.has_value());
+    QCOMPARE(*odenecek, genelToplam + (nakliye ? 45.5 : 0.0));
+
+    // the same basket saved as an order (the customer pays on account from now on)
+    dbSirket.execute(QStringLiteral("update TB_CARISABIT set ODEME_TIPI = 'V' where cari_kod = :C"), {cari});
+    QVERIFY(!verme.odemeTutari(genelToplam, nakliye).has_value());
+    SiparisKaydi kayit;
+    kayit.tumu = true;
+    kayit.sevkTipi = QStringLiteral("AMBAR");
+    kayit.nakliye = nakliye;
+    QCOMPARE(verme.siparisKaydet(kayit), TSiparisVerme::Sonuc::Kaydedildi);
+    const db::RowSet siparis =
+        dbSirket
+            .execute(
+                QStringLiteral("select * from tb_siparis where siparis_no = (select max(siparis_no) from tb_siparis)"))
+            .first();
+    QCOMPARE(siparis.real(0, QStringLiteral("NAKLIYE_TUTAR")), nakliye ? 45.5 : 0.0);
+    QCOMPARE(siparis.real(0, QStringLiteral("genel_toplam")), *odenecek);
 }
 
 QTEST_MAIN(TestSiparisVerme)

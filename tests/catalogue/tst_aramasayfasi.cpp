@@ -260,9 +260,11 @@ private Q_SLOTS:
     void kotuGirdiGuvenle_data();
     void kotuGirdiGuvenle();
     void buyukHarfeZorlanir();
+    void ayrisikYaziAyniSonuc();
     void noktaliNoktasizI_data();
     void noktaliNoktasizI();
     void satirRenkleri();
+    void buyukDurumResimleri();
     void bakiyeRenkleri();
     void ipuclari();
     void veritabaniIpuclari();
@@ -852,6 +854,30 @@ void TestAramaSayfasi::kotuGirdiGuvenle()
                             ":MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
 }
 
+void TestAramaSayfasi::ayrisikYaziAyniSonuc()
+{
+    // Pasted from a document in decomposed form (I + U+0307, S + U+0327): the same products as
+    // the composed letters, whether the text was set or pasted into the field.
+    Kurulum k;
+    MessageRecorder mesajlar;
+    mesajlar.allowUnusedAnswers();
+    k.hizli()->setText(QStringLiteral("FREN DİSKİ"));
+    k.sayfa->actBulExecute();
+    const QStringList bilesik = k.kodlar();
+    QVERIFY(!bilesik.isEmpty());
+    const QString ayrisik = QStringLiteral("FREN DI\u0307SKI\u0307");
+    QCOMPARE(ayrisik.normalized(QString::NormalizationForm_C), QStringLiteral("FREN DİSKİ"));
+    k.hizli()->setText(ayrisik);
+    k.sayfa->actBulExecute();
+    QCOMPARE(k.kodlar(), bilesik);
+
+    k.hizli()->clear();
+    k.hizli()->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("FREN DI\u0307SKI\u0307"));
+    k.hizli()->paste(); // an edit: composed in the field
+    QCOMPARE(k.hizli()->text(), QStringLiteral("FREN DİSKİ"));
+}
+
 void TestAramaSayfasi::buyukHarfeZorlanir()
 {
     Kurulum k;
@@ -896,6 +922,42 @@ void TestAramaSayfasi::noktaliNoktasizI()
     k.hizli()->setText(yazilan);
     k.sayfa->actBulExecute();
     QVERIFY2(k.kodlar().contains(yeniKod), qPrintable(k.kodlar().join(QLatin1Char(','))));
+}
+
+void TestAramaSayfasi::buyukDurumResimleri()
+{
+    // The company's screen variant draws the status pictures from the large set: the painted
+    // picture of a stock-status cell is wider than the small set's 16 pixels.
+    Kurulum k;
+    MessageRecorder mesajlar;
+    mesajlar.allowUnusedAnswers();
+    k.marka()->setCurrentText(QStringLiteral("ZİRVE"));
+    k.sayfa->actBulExecute();
+    QVERIFY(k.grid()->rowCount() > 1);
+    QVERIFY(k.grid()->isColumnVisible(QStringLiteral("grdAramaViewStokDurumu")));
+    QTableView *tablo = k.grid()->tableView();
+    // Not the focused row: its selection and focus frame would be counted as picture.
+    const int kolon = k.grid()->model()->columnIndex(QStringLiteral("grdAramaViewStokDurumu"));
+    QModelIndex hucre;
+    for (int r = 1; r < k.grid()->model()->rowCount() && !hucre.isValid(); ++r) {
+        if (!k.grid()->model()->index(r, kolon).data(Qt::DecorationRole).isNull())
+            hucre = k.grid()->model()->index(r, kolon);
+    }
+    QVERIFY(hucre.isValid());
+    tablo->scrollTo(hucre);
+    const QRect alan = tablo->visualRect(hucre);
+    const QImage resim = tablo->viewport()->grab(alan).toImage();
+    const QRgb zemin = resim.pixel(1, 1);
+    int sol = resim.width(), sag = -1;
+    for (int y = 0; y < resim.height(); ++y) {
+        for (int x = 0; x < resim.width(); ++x) {
+            if (resim.pixel(x, y) != zemin) {
+                sol = qMin(sol, x);
+                sag = qMax(sag, x);
+            }
+        }
+    }
+    QVERIFY2(sag - sol + 1 > 16, qPrintable(QStringLiteral("%1..%2 of %3").arg(sol).arg(sag).arg(resim.width())));
 }
 
 void TestAramaSayfasi::satirRenkleri()

@@ -188,7 +188,7 @@ void TestRehber::everyKindBuildsItsWindowAndRuns()
                 QCOMPARE(edit->size(), QSize(173, 25));
                 QCOMPARE(edit->y(), 58 + 44 * i);
                 QCOMPARE(form.grdRehber()->columnCaption(alanlar.at(i)), basliklar.at(i));
-                QCOMPARE(form.grdRehber()->columnWidth(alanlar.at(i)), genislikler.at(i));
+                QCOMPARE(form.grdRehber()->column(alanlar.at(i))->width, genislikler.at(i));
             }
             QCOMPARE(form.grdRehber()->columnNames(), alanlar);
             // Every filter empty: the whole source, restriction and sort included.

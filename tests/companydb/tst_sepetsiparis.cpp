@@ -35,6 +35,9 @@ struct TestUrun
 const TestUrun U1{"SPT-1", 1000, "FLT", 5};
 const TestUrun U2{"SPT-2", 250, "FRN", 3};
 const TestUrun U3{"SPT-3", 80, "KRS", 0};
+// Priced as U1: the representative's line with a special price (the basket holds one row per
+// customer and product, so it is a product of its own).
+const TestUrun U4{"SPT-4", 1000, "FLT", 5};
 
 // One basket line as the database must price it.
 struct Satir
@@ -101,7 +104,7 @@ void TestSepetSiparis::init()
 {
     // a fresh database for every case: orders and baskets change
     m_db = std::make_unique<ReferansVeritabani>();
-    for (const TestUrun &u : {U1, U2, U3}) {
+    for (const TestUrun &u : {U1, U2, U3, U4}) {
         m_db->calistir(
             QStringLiteral("INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, MARKA, GRUP_KODU, KOD_1, SATIS_FIAT1, "
                            "KDV_ORANI, KRITIK_MIKTAR) VALUES (:K, :A, 'BEYKOZ', :G, :G || '01', :L, 20, 2)"),
@@ -117,7 +120,7 @@ void TestSepetSiparis::init()
     sepeteKoy(U1, 3, false, 0, 0, 1);
     sepeteKoy(U2, 4, true, 10, 0, 1);
     sepeteKoy(U3, 10, false, 0, 0, 0);
-    sepeteKoy(U1, 1, true, 0, 700, 1);
+    sepeteKoy(U4, 1, true, 0, 700, 1);
 }
 
 void TestSepetSiparis::sepeteKoy(const TestUrun &u, double miktar, bool plasiyer, double cep, double ozel, int onay)
@@ -177,7 +180,7 @@ void TestSepetSiparis::sepetSatirlariVeToplamlar()
     const db::Result r = sepet(true, false);
     const db::RowSet &rs = r.first();
     QCOMPARE(rs.rowCount(), 4); // every line, approved or not
-    const QList<Satir> satirlar = {{U1, 3, 0, 0}, {U2, 4, 10, 0}, {U3, 10, 0, 0}, {U1, 1, 0, 700}};
+    const QList<Satir> satirlar = {{U1, 3, 0, 0}, {U2, 4, 10, 0}, {U3, 10, 0, 0}, {U4, 1, 0, 700}};
     for (int i = 0; i < rs.rowCount(); ++i) {
         const Satir &s = satirlar.at(i);
         QCOMPARE(rs.text(i, QStringLiteral("stok_kodu")), QLatin1String(s.urun.kod));
@@ -226,7 +229,7 @@ void TestSepetSiparis::kullaniciSepetiYalnizKendiSatirlari()
     QCOMPARE(temsilci.first().rowCount(), 2);
     Toplamlar t;
     t.ekle({U2, 4, 10, 0});
-    t.ekle({U1, 1, 0, 700});
+    t.ekle({U4, 1, 0, 700});
     KURUS_ESIT(temsilci.output(QStringLiteral("BRUTTUTAR")).toDouble(), t.brut);
     KURUS_ESIT(temsilci.output(QStringLiteral("KDV")).toDouble(), t.kdv);
     const db::Result bayi = sepet(false, false);
@@ -287,7 +290,8 @@ void TestSepetSiparis::siparisOnayliSatirlardanKurulur()
     KURUS_ESIT(bas.real(0, QStringLiteral("brut_toplam")), brut);
     KURUS_ESIT(bas.real(0, QStringLiteral("iskonto")), isk);
     KURUS_ESIT(bas.real(0, QStringLiteral("kdv")), kdv);
-    KURUS_ESIT(bas.real(0, QStringLiteral("genel_toplam")), brut - isk + kdv);
+    // the cargo fee is part of what the customer pays
+    KURUS_ESIT(bas.real(0, QStringLiteral("genel_toplam")), brut - isk + kdv + 150.0);
 
     // its lines are exactly the approved lines of that view, priced as the basket showed them
     const db::RowSet detay =

@@ -201,7 +201,11 @@ void TestGrid::columnsAreAddressedByName()
     QVERIFY(!grid.isColumnVisible(s("grdAramaViewStokDurumu3")));
     grid.setColumnVisible(s("grdAramaViewStokDurumu3"), true);
     QVERIFY(grid.isColumnVisible(s("grdAramaViewStokDurumu3")));
-    QCOMPARE(grid.columnWidth(s("grdAramaViewStokDurumu3")), 50);
+    // The given width, scaled to the grid's font (never below its caption).
+    QCOMPARE(grid.column(s("grdAramaViewStokDurumu3"))->width, 50);
+    QCOMPARE(grid.columnWidth(s("grdAramaViewStokDurumu3")),
+             grid.scaledWidth(*grid.column(s("grdAramaViewStokDurumu3"))));
+    QVERIFY(grid.columnWidth(s("grdAramaViewStokDurumu3")) >= 50);
 
     grid.setColumnCaption(s("grdAramaViewBakiye"), s("MERKEZ"));
     QCOMPARE(grid.columnCaption(s("grdAramaViewBakiye")), s("MERKEZ"));
@@ -601,7 +605,8 @@ void TestGrid::columnsAddedAtRunTime()
     grid.setRowSet(std::move(rows));
 
     QCOMPARE(grid.columnNames().size(), 8);
-    QCOMPARE(grid.columnWidth(s("grdPrimViewCARI_ISIM")), 250);
+    QCOMPARE(grid.column(s("grdPrimViewCARI_ISIM"))->width, 250);
+    QCOMPARE(grid.columnWidth(s("grdPrimViewCARI_ISIM")), grid.scaledWidth(*grid.column(s("grdPrimViewCARI_ISIM"))));
     const int tutar = grid.model()->columnIndex(s("grdPrimViewTUTAR"));
     const int headerFlags = grid.model()->headerData(tutar, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
     QCOMPARE(Qt::Alignment(headerFlags) & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask),
@@ -755,7 +760,7 @@ void TestGrid::columnWidthsSaveAndRestore()
     grid.restoreColumnWidths(saved);
     QCOMPARE(grid.columnWidth(s("grdAramaViewStokAdi")), 321);
     QCOMPARE(grid.columnWidth(s("grdAramaViewstokkodu")), 99);
-    QCOMPARE(grid.columnWidth(s("grdAramaViewBakiye")), 50);
+    QCOMPARE(grid.columnWidth(s("grdAramaViewBakiye")), grid.scaledWidth(*grid.column(s("grdAramaViewBakiye"))));
     QVERIFY(!grid.hasColumn(s("eskiKolon")));
 }
 

@@ -2,6 +2,7 @@
 #include "tests/support/modaldriver.h"
 #include "tests/support/widgetlookup.h"
 #include "widgets/messages.h"
+#include "widgets/messagewindows.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void pictureByKind_data();
     void pictureByKind();
     void longTextWrapsAndCopiesWhole();
+    void veryLongTextElidedCopiedWhole();
     void questionWindowShape();
     void questionAnswers_data();
     void questionAnswers();
@@ -164,6 +166,39 @@ void TestMessages::longTextWrapsAndCopiesWhole()
     QVERIFY(QRect(QPoint(0, 0), windowSize).contains(labelRect));
     QVERIFY2(labelHeightNeeded > 3 * lineHeight, "the text is broken into lines inside the label");
     QVERIFY(labelWidth < QFontMetrics(QFont(QStringLiteral("Calibri"))).horizontalAdvance(text));
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+void TestMessages::veryLongTextElidedCopiedWhole()
+{
+    // Far more than the window holds (a server's error with its details): the label shows the
+    // beginning with an ellipsis inside its own rectangle, the copy button gives every character.
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("Satır %1: bağlantı sunucu tarafından kapatıldı; işlem geri alındı. ").arg(i);
+    QGuiApplication::clipboard()->setText(QStringLiteral("önceki"));
+    ModalDriver driver;
+    QString shown;
+    int needed = 0;
+    int height = 0;
+    QString reported;
+    driver.once(QStringLiteral("TfrmUyari"), [&](QDialog &w) {
+        auto *label = findChildOrFail<QLabel>(&w, QStringLiteral("lblMesaj"));
+        if (label) {
+            shown = label->text();
+            needed = label->heightForWidth(label->width());
+            height = label->height();
+        }
+        reported = static_cast<TfrmUyari &>(w).mesaj();
+        if (auto *copy = findChildOrFail<QToolButton>(&w, QStringLiteral("btnCopy")))
+            copy->click();
+        return clickButton(w, QStringLiteral("btnTamam"));
+    });
+    MesajGoster(text, MesajUyari);
+    QVERIFY(shown.endsWith(QStringLiteral("…")));
+    QVERIFY(text.startsWith(shown.chopped(1)));
+    QVERIFY2(needed <= height, qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(height)));
+    QCOMPARE(reported, text);
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
 }
 

@@ -36,7 +36,10 @@ public:
 
     virtual bool kriterDolu() const = 0; // any search criterion is filled
     virtual void aramayiTekrarla() = 0;  // runs the search again (a new customer, a new basket line)
-    virtual void temizle() = 0;          // clears the criteria and the result
+    // Reads the rows on show again with the same criteria (a basket line written, an order sent),
+    // the focused product kept; nothing is logged and nothing asked. Does nothing without a result.
+    virtual void sonucuTazele() = 0;
+    virtual void temizle() = 0; // clears the criteria and the result
 
     // The search grid's columns as the user sees them, by their given names ("grdAramaViewBakiye1"):
     // the add-to-basket dialog shows the same prices and warehouses under the same captions.

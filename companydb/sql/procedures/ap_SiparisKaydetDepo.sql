@@ -55,5 +55,6 @@ SET brut_toplam = (SELECT round(ifnull(sum(round(d.miktar * d.brutfiyat, 2)), 0)
                                    - round(d.miktar * d.netfiyat, 2)), 0), 2)
            FROM tb_siparisdetay d WHERE d.siparis_no = @SIPNO)
 WHERE siparis_no = @SIPNO;
-UPDATE tb_siparis SET genel_toplam = round(brut_toplam - iskonto + kdv, 2) WHERE siparis_no = @SIPNO;
+-- The cargo fee is part of what the customer pays (and what a payment first asks for).
+UPDATE tb_siparis SET genel_toplam = round(brut_toplam - iskonto + kdv + ifnull(NAKLIYE_TUTAR, 0), 2) WHERE siparis_no = @SIPNO;
 DELETE FROM tb_sepet WHERE inckeyno IN (SELECT SEPET_ID FROM tb_siparisdetay WHERE siparis_no = @SIPNO);

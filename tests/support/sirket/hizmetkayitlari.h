@@ -23,6 +23,7 @@ public:
     KolonDuzeni duzen;
     bool kriterDolu() const override { return dolu; }
     void aramayiTekrarla() override { cagrilar << QStringLiteral("aramayiTekrarla"); }
+    void sonucuTazele() override { cagrilar << QStringLiteral("sonucuTazele"); }
     void temizle() override { cagrilar << QStringLiteral("temizle"); }
     bool sutunGorunur(const QString &sutun) const override { return !gizliSutunlar.contains(sutun); }
     QString sutunBasligi(const QString &) const override { return {}; }
