@@ -193,6 +193,11 @@ void TestPaket::girisPenceresineKadarAcilir()
     ortam.insert(QStringLiteral("XDG_CACHE_HOME"), ev + QStringLiteral("/.cache"));
     ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     ortam.remove(QStringLiteral("LD_LIBRARY_PATH"));
+    // Under the sanitizers the packaged programs are stripped: a leak report at their exit would
+    // name no function. Leaks are the business of the other tests, which run unstripped.
+    if (ortam.contains(QStringLiteral("ASAN_OPTIONS")))
+        ortam.insert(QStringLiteral("ASAN_OPTIONS"),
+                     ortam.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
 
     // The installed tool writes the demo installation into its own folder, the client's.
     const Sonuc kurulum =
