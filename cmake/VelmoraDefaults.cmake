@@ -18,17 +18,17 @@ endif()
 
 # Two precompiled headers shared by all targets: one for Qt Core only (db, platform, tools)
 # and one for Qt Widgets. Building them once keeps builds on two cores short.
+# Their source is a file of the tree: one written by every configure was newer than its object
+# each time, so every start recompiled it and ran AutoGen over an empty file. (AutoGen stays on:
+# turning it off changes the headers' compile line, and every object of every build folder with it.)
 function(velmora_make_pch_targets)
-  file(WRITE ${CMAKE_BINARY_DIR}/pch_dummy.cpp "")
-  add_library(velmora_pch_core OBJECT ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
-  velmora_target_defaults(velmora_pch_core)
+  foreach(kind core widgets)
+    add_library(velmora_pch_${kind} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
+    velmora_target_defaults(velmora_pch_${kind})
+    target_precompile_headers(velmora_pch_${kind} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_${kind}.h)
+  endforeach()
   target_link_libraries(velmora_pch_core PRIVATE Qt6::Core)
-  target_precompile_headers(velmora_pch_core PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_core.h)
-
-  add_library(velmora_pch_widgets OBJECT ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
-  velmora_target_defaults(velmora_pch_widgets)
   target_link_libraries(velmora_pch_widgets PRIVATE Qt6::Widgets)
-  target_precompile_headers(velmora_pch_widgets PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_widgets.h)
 endfunction()
 
 # velmora_library(name KIND core|widgets [DIRS . sub ...] [SOURCES ...] PUBLIC_LINKS ... PRIVATE_LINKS ...)
@@ -73,7 +73,8 @@ endfunction()
 function(velmora_write_layers)
   get_property(lines GLOBAL PROPERTY VELMORA_KATMANLAR)
   string(REPLACE ";" "\n" text "${lines}")
-  file(WRITE ${CMAKE_BINARY_DIR}/katmanlar.txt "${text}\n")
+  # Written only when it changes, like every file a configure makes.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/katmanlar.txt CONTENT "${text}\n" @ONLY)
 endfunction()
 
 # velmora_tests(KIND core|widgets LINKS ... [SUPPORT file ...] [TIMEOUT s])

@@ -182,6 +182,14 @@ QString defaultReferencePath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/referans-sirket.db");
 }
 
+QString clientReferencePath()
+{
+    // Qt's application folder is <data>/<organisation>/<application>; the client's organisation
+    // and application are both "velmora".
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/velmora/velmora/referans-sirket.db");
+}
+
 void createReferenceDatabase(const QString &path, const CreateOptions &options)
 {
     const QFileInfo target(path);

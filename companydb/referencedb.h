@@ -20,6 +20,10 @@ struct CreateOptions
 
 // Where the embedded reference company database lives when no installation names another one.
 QString defaultReferencePath();
+// The same place as the client sees it from any program: the tools that work on the client's
+// database (the installation tool, the SQL console) have names of their own, so they cannot ask
+// Qt for the client's application folder.
+QString clientReferencePath();
 
 // Builds a fresh reference database at path, replacing any file there: schema, views, search index,
 // stored procedures and functions, and the demo company's data. The file appears only when it is

@@ -33,7 +33,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace {
+
+// An installed program is checked by starting it up to this window (the package's test): with
+// this variable set the window says on the output that it was shown and closes as "Vazgeç" would,
+// which ends the program.
+constexpr char GirisDenetimiDegiskeni[] = "VELMORA_GIRIS_DENETIMI";
 
 const QSize kResimBoyutu(350, 190);
 
@@ -186,6 +193,11 @@ void TfrmGirisEkrani::showEvent(QShowEvent *event)
     m_gosterildi = true;
     resimGoster();
     hatirlananlariDoldur();
+    if (qEnvironmentVariableIsSet(GirisDenetimiDegiskeni)) {
+        std::fputs("velmora: giriş penceresi gösterildi\n", stdout);
+        std::fflush(stdout);
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
 }
 
 void TfrmGirisEkrani::resimGoster()

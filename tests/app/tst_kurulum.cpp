@@ -1,5 +1,7 @@
 #include "app/core/settings.h"
 #include "companydb/demologins.h"
+#include "companydb/referencedb.h"
+#include "db/connection.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/tempprogramdir.h"
 #include "tools/kurulum/kurulum.h"
@@ -14,6 +16,16 @@ struct Run
     QString output;
     QString errors;
 };
+
+std::unique_ptr<db::Connection> openDatabase(const QString &path)
+{
+    db::ConnectionOptions options;
+    options.engine = db::Engine::Sqlite;
+    options.sqlitePath = path;
+    auto connection = db::Connection::create(options);
+    connection->open();
+    return connection;
+}
 
 } // namespace
 
@@ -33,6 +45,9 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void secretsFromInput();
+    void resetDatabase_data();
+    void resetDatabase();
+    void resetRefusedForOdbc();
     void program();
 
 private:
@@ -254,6 +269,9 @@ void TestKurulum::refusals_data()
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--demo"), QStringLiteral("--sunucuu"),
                                                    QStringLiteral("x")}
                                     << QStringLiteral("bilinmeyen seçenek: sunucuu");
+    QTest::newRow("reset with a setting")
+        << QStringList{QStringLiteral("--veritabani-sifirla"), QStringLiteral("--demo")}
+        << QStringLiteral("--veritabani-sifirla ile --demo birlikte verilemez");
     QTest::newRow("missing folder") << QStringList{QStringLiteral("--demo"), QStringLiteral("--klasor"),
                                                    QStringLiteral("/yok/boyle/bir/klasor")}
                                     << QStringLiteral("klasör bulunamadı");
@@ -300,6 +318,80 @@ void TestKurulum::secretsFromInput()
         run({QStringLiteral("--demo"), QStringLiteral("--gizli-girdi")}, QStringLiteral("parola=gizli-deger\n"));
     QCOMPARE(refused.code, 1);
     QCOMPARE(refused.errors, QStringLiteral("Hata: standart girdide bilinmeyen ad: parola\n"));
+}
+
+void TestKurulum::resetDatabase_data()
+{
+    QTest::addColumn<QStringList>("installation");
+    QTest::addColumn<bool>("ownFile");
+    QTest::newRow("file of the installation")
+        << QStringList{QStringLiteral("--motor"), QStringLiteral("sqlite"),     QStringLiteral("--veritabani"),
+                       QStringLiteral("OWN"),     QStringLiteral("--terminal"), QStringLiteral("1")}
+        << true;
+    QTest::newRow("demo installation") << QStringList{QStringLiteral("--demo")} << false;
+    QTest::newRow("no installation yet") << QStringList{} << false;
+}
+
+void TestKurulum::resetDatabase()
+{
+    QFETCH(QStringList, installation);
+    QFETCH(bool, ownFile);
+    // The client's reference database lives under the data folder; here a temporary one.
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const auto restore = qScopeGuard([&] {
+        if (oldData.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", oldData);
+    });
+    const QString own = QDir(dir()).filePath(QStringLiteral("sirket.db"));
+    const QString expected = ownFile ? own : companydb::clientReferencePath();
+    QVERIFY(expected.startsWith(ownFile ? dir() : data.path()));
+    installation.replaceInStrings(QStringLiteral("OWN"), own);
+    if (!installation.isEmpty())
+        QCOMPARE(run(installation).code, 0);
+    const QByteArray settings =
+        m_dir->exists(QStringLiteral("Ayarlar.ini")) ? m_dir->readFile(QStringLiteral("Ayarlar.ini")) : QByteArray();
+
+    // A database that is no longer in the demo state (the test with no installation starts without one).
+    if (!installation.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(expected).absolutePath()));
+        companydb::copyFreshReferenceDatabase(expected);
+        openDatabase(expected)->execute(
+            QStringLiteral("UPDATE TB_CARISABIT SET CARI_ISIM = 'BOZULDU' WHERE CARI_KOD = 'B0001'"));
+    }
+
+    const Run r = run({QStringLiteral("--veritabani-sifirla")});
+    QCOMPARE(r.errors, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.output,
+             QStringLiteral("Veritabanı demo durumuna getirildi: %1\n").arg(QDir::toNativeSeparators(expected)));
+    const auto connection = openDatabase(expected);
+    const db::RowSet rows =
+        connection->execute(QStringLiteral("SELECT CARI_ISIM FROM TB_CARISABIT WHERE CARI_KOD = 'B0001'")).first();
+    QCOMPARE(rows.rowCount(), 1);
+    QVERIFY(rows.text(0, 0) != QStringLiteral("BOZULDU"));
+    QCOMPARE(companydb::schemaVersion(expected), companydb::SchemaVersion);
+    // The installation itself is left as it was.
+    QCOMPARE(m_dir->exists(QStringLiteral("Ayarlar.ini")) ? m_dir->readFile(QStringLiteral("Ayarlar.ini"))
+                                                          : QByteArray(),
+             settings);
+}
+
+void TestKurulum::resetRefusedForOdbc()
+{
+    QCOMPARE(run({QStringLiteral("--motor"), QStringLiteral("odbc"), QStringLiteral("--sunucu"),
+                  QStringLiteral("sql.ornek"), QStringLiteral("--veritabani"), QStringLiteral("B2B"),
+                  QStringLiteral("--kullanici"), QStringLiteral("okur")})
+                 .code,
+             0);
+    const Run r = run({QStringLiteral("--veritabani-sifirla")});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.errors.startsWith(QStringLiteral("Hata: kurulum bir ODBC veritabanı kullanıyor")), qPrintable(r.errors));
+    QCOMPARE(r.output, QString());
 }
 
 void TestKurulum::program()

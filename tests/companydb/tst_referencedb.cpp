@@ -69,6 +69,7 @@ private Q_SLOTS:
     void ayniTohumAyniKatalog();
     void karisimIcinBosStokDurumu();
     void demoSirketi();
+    void istemcininYeri();
 
 private:
     QTemporaryDir m_klasor;
@@ -380,6 +381,20 @@ void TestReferenceDb::demoSirketi()
     // the settings row names this program's version
     QCOMPARE(ref.deger(QStringLiteral("SELECT VERSIYON FROM tb_ayarlar")).toString(),
              QStringLiteral(VELMORA_VERSION_TEXT));
+}
+
+void TestReferenceDb::istemcininYeri()
+{
+    // The tools find the database where the client, with its own names, keeps it.
+    const QString kurulus = QCoreApplication::organizationName();
+    const QString uygulama = QCoreApplication::applicationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+    const QString istemcininki = companydb::defaultReferencePath();
+    QCoreApplication::setOrganizationName(kurulus);
+    QCoreApplication::setApplicationName(uygulama);
+    QCOMPARE(companydb::clientReferencePath(), istemcininki);
+    QVERIFY(companydb::defaultReferencePath() != istemcininki);
 }
 
 QTEST_GUILESS_MAIN(TestReferenceDb)

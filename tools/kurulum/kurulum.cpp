@@ -3,6 +3,8 @@
 #include "app/core/settings.h"
 #include "app/core/settingsini.h"
 #include "companydb/demologins.h"
+#include "companydb/referencedb.h"
+#include "db/error.h"
 #include "platform/crypto.h"
 
 #include <QCommandLineParser>
@@ -191,7 +193,42 @@ void addOptions(QCommandLineParser &parser)
         value("eposta-alici", QStringLiteral("Hata raporlarının gideceği adres"), QStringLiteral("adres")),
         QCommandLineOption(QStringLiteral("gizli-girdi"),
                            QStringLiteral("Gizli değerleri standart girdiden \"ad=değer\" satırları olarak oku")),
+        QCommandLineOption(QStringLiteral("veritabani-sifirla"),
+                           QStringLiteral("Kurulumun gömülü veritabanını demo durumuna getirir (yeniden kurar); "
+                                          "Ayarlar.ini'ye dokunmaz. Yalnızca --klasor ile birlikte verilebilir.")),
     });
+}
+
+// Puts the database the installation in folder uses back to the demo company's state: the file the
+// installation names, or the client's reference database when it names none (or there is no
+// installation yet). The client builds the same database on its first start.
+int resetDatabase(const QString &folder, QTextStream &output)
+{
+    if (!QFileInfo(folder).isDir())
+        throw Refusal(QStringLiteral("klasör bulunamadı: %1").arg(QDir::toNativeSeparators(folder)));
+    QString database;
+    const QString settings = QDir(folder).filePath(ini::FileName);
+    if (QFileInfo::exists(settings)) {
+        const TProperties installation(folder);
+        if (installation.databaseEngine() == db::Engine::Odbc)
+            throw Refusal(QStringLiteral("kurulum bir ODBC veritabanı kullanıyor; yalnızca gömülü (sqlite) "
+                                         "veritabanı sıfırlanabilir"));
+        try {
+            database = installation.databaseName().trimmed();
+        } catch (const CipherError &) {
+            throw Refusal(
+                QStringLiteral("%1 içindeki veritabanı adı çözülemedi").arg(QDir::toNativeSeparators(settings)));
+        }
+    }
+    const QString path = database.isEmpty() ? companydb::clientReferencePath() : database;
+    try {
+        companydb::createReferenceDatabase(path);
+    } catch (const db::Error &e) {
+        throw Refusal(
+            QStringLiteral("veritabanı kurulamadı (%1): %2").arg(QDir::toNativeSeparators(path), e.message()));
+    }
+    output << QStringLiteral("Veritabanı demo durumuna getirildi: %1").arg(QDir::toNativeSeparators(path)) << Qt::endl;
+    return 0;
 }
 
 int run(const QStringList &arguments, const QString &defaultFolder, QTextStream &input, QTextStream &output,
@@ -210,6 +247,14 @@ int run(const QStringList &arguments, const QString &defaultFolder, QTextStream 
     }
     if (!parser.positionalArguments().isEmpty())
         throw Refusal(QStringLiteral("beklenmeyen argüman: %1").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(QStringLiteral("veritabani-sifirla"))) {
+        // The reset writes no setting: an option that would be one is refused rather than ignored.
+        for (const QString &name : parser.optionNames())
+            if (name != QLatin1String("veritabani-sifirla") && name != QLatin1String("klasor"))
+                throw Refusal(QStringLiteral("--veritabani-sifirla ile --%1 birlikte verilemez").arg(name));
+        return resetDatabase(
+            parser.isSet(QStringLiteral("klasor")) ? parser.value(QStringLiteral("klasor")) : defaultFolder, output);
+    }
 
     Given given;
     auto option = [&parser](const char *name) -> std::optional<QString> {
