@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
@@ -127,6 +128,21 @@ void searchTextFoldsDotlessI(SqliteFile &file)
     }
 }
 
+// Version 3: the accounts. The tables of electronic documents, regions, visits and collection notes
+// and the open-debt view come in, and the demo company's account movements are written anew in the
+// form the statement and the ageing read (movement kinds, two fiscal years up to today).
+void hesaplar(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    auto geriAl = qScopeGuard([&file] { file.exec("ROLLBACK"); });
+    file.exec(detail::script(QStringLiteral("finans")));
+    const quint32 tohum = file.scalar(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'tohum'")).toUInt();
+    detail::demoFinansVerisiYaz(file, tohum, db::Clock::today());
+    file.exec("PRAGMA user_version = 3");
+    file.exec("COMMIT");
+    geriAl.dismiss();
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -150,6 +166,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
                       "PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY;");
             file.exec(detail::script(QStringLiteral("schema")));
             file.exec(detail::script(QStringLiteral("views")));
+            file.exec(detail::script(QStringLiteral("finans")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
             demo.urunSayisi = options.productCount;
@@ -202,6 +219,8 @@ bool ensureReferenceDatabase(const QString &path)
     // Migrations from older schema versions go here, one step at a time, each in its transaction.
     if (version < 2)
         searchTextFoldsDotlessI(file);
+    if (version < 3)
+        hesaplar(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {
