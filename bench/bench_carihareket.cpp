@@ -151,7 +151,7 @@ int main(int argc, char **argv)
     dbSirket.callProcedure(SpCariHareket, params, CariHareketZamanAsimi);
     sayfa.btnCariHesapClick();
 
-    std::vector<double> aDuvar, aCpu, bDuvar, bCpu, cDuvar;
+    std::vector<double> aDuvar, aCpu, bDuvar, bCpu, cDuvar, cCpu;
     QElapsedTimer saat;
     for (int r = 0; r < runs; ++r) {
         saat.start();
@@ -181,23 +181,27 @@ int main(int argc, char **argv)
     const int pdfRuns = std::max(3, runs / 3);
     for (int r = 0; r < pdfRuns; ++r) {
         saat.start();
+        const double cpu = bench::cpuMs();
         std::optional<rapor::RaporVerisi> veri = raporlar.cariHareket().dokumVerisi(Cari);
         if (!veri)
             return 5;
         const rapor::Rapor rapor(rapor::Sablon::yukle(OncekiSeneHareketSablonu), std::move(*veri));
         rapor.pdfYaz(pdf);
+        cCpu.push_back(bench::cpuMs() - cpu);
         cDuvar.push_back(saat.nsecsElapsed() / 1e6);
         sayfaSayisi = rapor.sayfaSayisi();
     }
 
-    const Stats a = stats(aDuvar), ac = stats(aCpu), b = stats(bDuvar), bc = stats(bCpu), c = stats(cDuvar);
+    const Stats a = stats(aDuvar), ac = stats(aCpu), b = stats(bDuvar), bc = stats(bCpu), c = stats(cDuvar),
+                cc = stats(cCpu);
     std::printf("statement of %d movements, runs %d\n", adet, runs);
     std::printf("(a) bare ap_CariHareket call     wall min %8.2f median %8.2f max %8.2f ms; cpu median %8.2f ms\n",
                 a.min, a.median, a.max, ac.median);
     std::printf("(b) page fill, first screen      wall min %8.2f median %8.2f max %8.2f ms; cpu median %8.2f ms\n",
                 b.min, b.median, b.max, bc.median);
-    std::printf("(c) statement to PDF (%d pages, %lld KB)  wall min %8.2f median %8.2f max %8.2f ms (%d runs)\n",
-                sayfaSayisi, QFileInfo(pdf).size() / 1024, c.min, c.median, c.max, pdfRuns);
+    std::printf("(c) statement to PDF (%d pages, %lld KB)  wall min %8.2f median %8.2f max %8.2f ms; cpu median "
+                "%8.2f ms (%d runs)\n",
+                sayfaSayisi, QFileInfo(pdf).size() / 1024, c.min, c.median, c.max, cc.median, pdfRuns);
     std::printf("ratio b/a wall (medians) %.3f\n", b.median / a.median);
     std::printf("ratio b/a cpu  (medians) %.3f\n", bc.median / ac.median);
     return 0;

@@ -58,7 +58,7 @@ private Q_SLOTS:
     void tahsilatNotUzunlugu();
     void demoHesaplari();
     void demoEkstreVeYaslandirmaTutarli();
-    void surum2denYukseltme();
+    void surum3tenYukseltme();
 
 private:
     void hareketleriYaz(const QList<Hareket> &hareketler);
@@ -491,11 +491,11 @@ void TestFinans::demoEkstreVeYaslandirmaTutarli()
     }
 }
 
-void TestFinans::surum2denYukseltme()
+void TestFinans::surum3tenYukseltme()
 {
-    // A file of version 2 had no accounts' tables and account movements without kinds.
+    // A file of version 3 had no accounts' tables and account movements without kinds.
     QTemporaryDir klasor;
-    const QString yol = klasor.filePath(s("surum2.db"));
+    const QString yol = klasor.filePath(s("surum3.db"));
     companydb::copyFreshReferenceDatabase(yol);
     {
         companydb::detail::SqliteFile dosya(yol);
@@ -503,9 +503,9 @@ void TestFinans::surum2denYukseltme()
                    "DROP TABLE TB_ZIYARET; DROP INDEX IX_CAHAR_TARIH; DELETE FROM TBLCAHAR;"
                    "INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, HAREKET_TURU, BORC, ALACAK) "
                    "VALUES ('B0001', '2024-05-01', '2024-06-01', 'FAT0101', 'FATURA', 100, 0);"
-                   "PRAGMA user_version = 2;");
+                   "PRAGMA user_version = 3;");
     }
-    QCOMPARE(companydb::schemaVersion(yol), 2);
+    QCOMPARE(companydb::schemaVersion(yol), 3);
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
     QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
     db::ConnectionOptions o;
