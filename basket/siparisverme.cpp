@@ -71,7 +71,16 @@ QList<qint64> TSiparisVerme::onayliSatirlar(bool tumu) const
 TSiparisVerme::Sonuc TSiparisVerme::siparisKaydet(const SiparisKaydi &kayit)
 {
     const TProgramUser &user = m_context.user();
-    const QList<qint64> satirlar = onayliSatirlar(kayit.tumu);
+    QList<qint64> satirlar;
+    try {
+        satirlar = onayliSatirlar(kayit.tumu);
+    } catch (const db::Error &hata) {
+        // The connection lost already while the order's lines are read: nothing was sent, so the
+        // order is not saved; without a connection back the frame is told as below.
+        if (!HataKontrol(hata))
+            throw;
+        return m_context.dataModul().BaglantiKontrol() ? Sonuc::Kaydedilemedi : Sonuc::BaglantiYok;
+    }
     try {
         db::Query query(m_dbSirket, SqlSiparisKaydetDepo);
         kullaniciParametreleriniBagla(query, user);
