@@ -71,11 +71,17 @@ QList<qint64> TSiparisVerme::onayliSatirlar(bool tumu) const
 TSiparisVerme::Sonuc TSiparisVerme::siparisKaydet(const SiparisKaydi &kayit)
 {
     const TProgramUser &user = m_context.user();
-    // The lines the order is made of, read first: after a lost connection they tell whether it was
-    // written. A connection lost already here is one like any other (the order was never sent).
     QList<qint64> satirlar;
     try {
         satirlar = onayliSatirlar(kayit.tumu);
+    } catch (const db::Error &hata) {
+        // The connection lost already while the order's lines are read: nothing was sent, so the
+        // order is not saved; without a connection back the frame is told as below.
+        if (!HataKontrol(hata))
+            throw;
+        return m_context.dataModul().BaglantiKontrol() ? Sonuc::Kaydedilemedi : Sonuc::BaglantiYok;
+    }
+    try {
         db::Query query(m_dbSirket, SqlSiparisKaydetDepo);
         kullaniciParametreleriniBagla(query, user);
         query.bindBool(QStringLiteral("TUMU"), kayit.tumu);

@@ -1042,8 +1042,8 @@ void Yazici::temsilciler()
 
 void Yazici::hareketler()
 {
-    // Sales of the last two years (purchase icons of the search), open ERP customer orders
-    // (order balances) and account movements (balances, overdue debt).
+    // Sales of the last two years (purchase icons of the search) and open ERP customer orders
+    // (order balances).
     Statement satis(m_file, R"(INSERT INTO TBLSTHAR (STOK_KODU, FISNO, STHAR_GCMIK, STHAR_GCKOD, STHAR_TARIH, STHAR_NF,
         STHAR_BF, STHAR_KDV, STHAR_FTIRSIP, STHAR_HTUR, STHAR_BGTIP, STHAR_CARIKOD, PLASIYER_KODU, SUBE_KODU, SIRA)
       VALUES (?1, ?2, ?3, 'C', ?4, ?5, ?6, 20, '1', 'J', 'F', ?7, ?8, 0, ?9))");
@@ -1053,8 +1053,6 @@ void Yazici::hareketler()
         STHAR_TARIH, STHAR_NF, STHAR_BF, STHAR_FTIRSIP, STHAR_ACIKLAMA, STHAR_CARIKOD, STHAR_HTUR, FIRMA_DOVTUT,
         FIRMA_DOVMAL, KKMALF, L_YEDEK9, SUBE_KODU, DEPO_KODU, VADE_TARIHI, KOSULKODU)
       VALUES (?1, ?2, ?3, ?3, 'C', ?4, ?5, ?6, '6', ?7, ?7, 'H', ?8, 0, 0, 0, 0, 0, ?9, ?10))");
-    Statement cariHareket(m_file, "INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, HAREKET_TURU, "
-                                  "ACIKLAMA, BORC, ALACAK, PLASIYER_KODU) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     int fisNo = 1000;
     int siparisNo = 5000;
     for (int i = 0; i < int(Bayiler.size()); ++i) {
@@ -1105,37 +1103,11 @@ void Yazici::hareketler()
             siparisBasi.bind(1, fis).bind(2, cari).bind(3, tarih(gun)).bind(4, kurus(toplam * 1.2)).run();
         }
 
-        // An invoice a month for a year, due after the condition's term (at least 30 days). Dealers pay
-        // each invoice on its due date; the overdue ones stopped paying three months ago.
-        const bool gecikmeli = no == 8 || no == 12 || no == 6;
-        const int vade = qMax(30, kosul.vade);
+        // The account movements are the accounts' own (demoFinansVerisiYaz); the draws the ones
+        // written here once took are still taken, so that the data after them stays as it was.
         for (int a = 12; a >= 1; --a) {
-            const QDate gun = m_bugun.addDays(-a * 30 - m_zar.arasi(0, 5));
-            const QDate vadeGunu = gun.addDays(vade);
-            const double tutar = kurus(m_zar.ondalik(8000, 45000));
-            cariHareket.bind(1, cari)
-                .bind(2, tarih(gun))
-                .bind(3, tarih(vadeGunu))
-                .bind(4, QStringLiteral("FAT%1%2").arg(no, 2, 10, QLatin1Char('0')).arg(a, 2, 10, QLatin1Char('0')))
-                .bind(5, "FATURA")
-                .bind(6, u("Satış faturası"))
-                .bind(7, tutar)
-                .bind(8, 0.0)
-                .bind(9, plasiyer)
-                .run();
-            const bool odendi = vadeGunu < m_bugun && !(gecikmeli && vadeGunu > m_bugun.addDays(-100));
-            if (odendi) {
-                cariHareket.bind(1, cari)
-                    .bind(2, tarih(vadeGunu))
-                    .bind(3, tarih(vadeGunu))
-                    .bind(4, QStringLiteral("TAH%1%2").arg(no, 2, 10, QLatin1Char('0')).arg(a, 2, 10, QLatin1Char('0')))
-                    .bind(5, "TAHSILAT")
-                    .bind(6, u("Havale ile tahsilat"))
-                    .bind(7, 0.0)
-                    .bind(8, tutar)
-                    .bind(9, plasiyer)
-                    .run();
-            }
+            (void)m_zar.arasi(0, 5);
+            (void)m_zar.ondalik(8000, 45000);
         }
     }
 }
@@ -1203,6 +1175,7 @@ void Yazici::sepetler()
 void demoVerisiYaz(SqliteFile &file, const DemoSecenekleri &secenek)
 {
     Yazici(file, secenek).yaz();
+    demoFinansVerisiYaz(file, secenek.tohum, secenek.bugun);
 }
 
 void demoSiparisleriniDuzenle(SqliteFile &file, const QDate &bugun)

@@ -23,6 +23,13 @@ struct DemoSecenekleri
 // The same options give the same data. Runs inside the caller's transaction.
 void demoVerisiYaz(SqliteFile &file, const DemoSecenekleri &secenek);
 
+// The accounts of the demo company (demofinans.cpp), in place of any written before: two fiscal
+// years of account movements per dealer up to `bugun` (a carried-over balance, invoices, returns,
+// payments by transfer, cheque, note, cash and card; three dealers stopped paying three months
+// ago), the invoices' electronic documents, and the representatives' visits and collection notes
+// of the last weeks. The same seed and day give the same data. Runs inside the caller's transaction.
+void demoFinansVerisiYaz(SqliteFile &file, quint32 tohum, const QDate &bugun);
+
 // Terminal number of the basket lines that demoSiparisleriOlustur turns into orders.
 constexpr int DemoSiparisTerminali = 99;
 

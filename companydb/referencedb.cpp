@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
@@ -175,6 +176,21 @@ void basketRowPerProduct(SqliteFile &file)
     }
 }
 
+// Version 5: the accounts. The tables of electronic documents, regions, visits and collection notes
+// and the open-debt view come in, and the demo company's account movements are written anew in the
+// form the statement and the ageing read (movement kinds, two fiscal years up to today).
+void hesaplar(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    auto geriAl = qScopeGuard([&file] { file.exec("ROLLBACK"); });
+    file.exec(detail::script(QStringLiteral("finans")));
+    const quint32 tohum = file.scalar(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'tohum'")).toUInt();
+    detail::demoFinansVerisiYaz(file, tohum, db::Clock::today());
+    file.exec("PRAGMA user_version = 5");
+    file.exec("COMMIT");
+    geriAl.dismiss();
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -206,6 +222,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
                       "PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY;");
             file.exec(detail::script(QStringLiteral("schema")));
             file.exec(detail::script(QStringLiteral("views")));
+            file.exec(detail::script(QStringLiteral("finans")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
             demo.urunSayisi = options.productCount;
@@ -266,6 +283,8 @@ bool ensureReferenceDatabase(const QString &path)
         stockStateKept(file);
     if (version < 4)
         basketRowPerProduct(file);
+    if (version < 5)
+        hesaplar(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {

@@ -1,11 +1,22 @@
 #include "finance/modul.h"
 
 #include "app/cerceve/anapencere.h"
+#include "app/cerceve/hizmet/finans.h"
 #include "app/cerceve/hizmet/katalog.h"
+#include "app/cerceve/hizmet/plasiyer.h"
 #include "app/core/datalistemodul.h"
+#include "finance/carihareketsayfasi.h"
+#include "finance/carirapor.h"
+#include "finance/finanssayfasi.h"
+#include "finance/frmvade.h"
 #include "finance/musterisecimi.h"
 #include "finance/musterisiparis.h"
+#include "finance/plasiyersayfasi.h"
+#include "finance/tahsilatsayfalari.h"
+#include "finance/yaslandirmasayfasi.h"
 #include "widgets/modalrunner.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -46,8 +57,34 @@ public:
         QWidget *pencere = kayit.anaPencere().pencere();
         kayit.eylemIsle(eylem::CariSecim, pencere, [s] { s->ackCariSecimExecute(); });
         kayit.eylemIsle(eylem::MusteriBilgileri, pencere, [s] { s->MusteriBilgileriGoster(); });
+        kayit.eylemIsle(eylem::Vade, pencere, [pencere] { VadeHesapla(pencere); });
+
+        // The finance area: the statement and the ageing of the current customer.
+        auto raporlar = std::make_unique<TCariRaporlari>(context);
+        TCariRaporlari &r = *raporlar;
+        auto *finans = new TFinansSayfasi(context, r);
+        kayit.sayfaKoy(sayfa::Finans, finans);
+        // The representative's customer lookup clears the statement, also when he keeps the customer.
+        QPointer<TCariHareketSayfasi> cariHareket = finans->cariHareket();
+        s->CariHareketTemizle = [cariHareket] {
+            if (cariHareket)
+                cariHareket->CariHareketTemizle();
+        };
+
+        // The representative area with the pages of the accounts; the other subsystems add theirs.
+        auto *plasiyer = new TPlasiyerSayfasi;
+        plasiyer->sayfaEkle(QStringLiteral("tabTahsilatListesi"), QStringLiteral("Tahsilat Listesi"),
+                            new TTahsilatListesiSayfasi(context));
+        plasiyer->sayfaEkle(QStringLiteral("tabTahsilatAnalizi"), QStringLiteral("Tahsilat ve İade Analizi"),
+                            new TOdemeAnaliziSayfasi(context));
+        plasiyer->sayfaEkle(QStringLiteral("tabBolgeYaslandirma"), QStringLiteral("Bölge Yaşlandırma Listesi"),
+                            new TBolgeYaslandirmaSayfasi(context, r));
+        kayit.sayfaKoy(sayfa::Plasiyer, plasiyer);
+
         kayit.hizmetSun<MusteriSecimHizmeti>(std::move(secim));
         kayit.hizmetSun<SiparisBakiyeHizmeti>(std::make_unique<SiparisBakiyePencereleri>(context));
+        kayit.hizmetSun<CariRaporHizmeti>(std::move(raporlar));
+        kayit.hizmetSun<PlasiyerSayfasiHizmeti>(plasiyer);
     }
 
     void hazirla(ModulKaydi &kayit) override

@@ -1,13 +1,48 @@
 #include "finance/sozlesme.h"
 
+#include "finance/carihareket.h"
 #include "finance/musterisecimi.h"
 #include "finance/musterisiparis.h"
+#include "finance/tahsilat.h"
+#include "finance/yaslandirma.h"
+
+#include <QDate>
 
 using namespace db::contract;
+
+namespace {
+
+db::Param tarih(const char *ad, const QDate &deger)
+{
+    return {QString::fromLatin1(ad), db::Type::Date, db::Direction::Input, deger};
+}
+db::Param tarihSaat(const char *ad, const QDateTime &deger)
+{
+    return {QString::fromLatin1(ad), db::Type::DateTime, db::Direction::Input, deger};
+}
+db::Param ondalik(const char *ad, double deger)
+{
+    return {QString::fromLatin1(ad), db::Type::Real, db::Direction::Input, deger};
+}
+db::Param cikti(const char *ad, db::Type tur, const QVariant &ilk)
+{
+    return {QString::fromLatin1(ad), tur, db::Direction::Output, ilk};
+}
+QString s(const char *metin)
+{
+    return QString::fromLatin1(metin);
+}
+
+} // namespace
 
 Entries FinanceSozlesmesi()
 {
     const QString gecikmeli = ornek("gecikmeliBayi");
+    const QString bayi = ornek("bayi");
+    const QString bos(QLatin1String(""));
+    const QDate gun(2025, 3, 17);
+    const QStringList dokumSutunlari = {s("TARIH"),  s("BELGE_NO"), s("VADE_TARIHI"), s("BORC"),
+                                        s("ALACAK"), s("BAKIYE"),   s("ACIKLAMA")};
     return {
         {QStringLiteral("VadesiGecmisBorcGetir"),
          SqlVadeKontrolSistemi,
@@ -31,6 +66,111 @@ Entries FinanceSozlesmesi()
           {QStringLiteral("SONTARIH"), db::Type::Date, db::Direction::Input, MSiparisSonTarih}},
          {QStringLiteral("sthar_tarih"), QStringLiteral("stok_kodu"), QStringLiteral("stok_Adi"),
           QStringLiteral("STHAR_GCMIK"), QStringLiteral("TESLIMMIK"), QStringLiteral("KALANMIK")},
+         {}},
+
+        // The account statement
+        {s("spCariHareket"),
+         SpCariHareket,
+         CallForm::Procedure,
+         {text(s("CARIKOD"), bayi), cikti("TBORC", db::Type::Real, 0.0), cikti("TALACAK", db::Type::Real, 0.0)},
+         {s("TARIH"), s("BELGE_NO"), s("ACIKLAMA"), s("PLASIYER_KODU"), s("VADE_TARIHI"), s("BORC"), s("ALACAK"),
+          s("BAKIYE"), s("EBELGE"), s("UUID"), s("TIP"), s("HAREKET_TURU")},
+         {s("TBORC"), s("TALACAK")}},
+        {s("spCariHareketDokumu"),
+         SpCariHareketDokumu,
+         CallForm::Procedure,
+         {text(s("CARIKOD"), bayi), cikti("TBORC", db::Type::Real, 0.0), cikti("TALACAK", db::Type::Real, 0.0),
+          cikti("CARIISIM", db::Type::Text, bos), cikti("CARIADRES", db::Type::Text, bos),
+          cikti("CARIL", db::Type::Text, bos), cikti("CARIILCE", db::Type::Text, bos),
+          cikti("CARITEL", db::Type::Text, bos)},
+         dokumSutunlari,
+         {s("TBORC"), s("TALACAK"), s("CARIISIM"), s("CARIADRES"), s("CARIL"), s("CARIILCE"), s("CARITEL")}},
+        {s("qryOncekiSeneHareket"),
+         SqlOncekiSeneCariHareket,
+         CallForm::Statement,
+         {text(s("CARIKOD"), bayi)},
+         dokumSutunlari,
+         {}},
+        {s("btnOncekiSeneClick.Toplam"),
+         SqlOncekiSeneCariToplam,
+         CallForm::Statement,
+         {text(s("CARIKOD"), bayi)},
+         {s("TBORC"), s("TALACAK")},
+         {}},
+        {s("TfrmNetsisSifre.btnTamamClick"),
+         SqlSifreKontrol,
+         CallForm::Statement,
+         {integer(s("TERMINALNO"), 1), text(s("SIFRE"), ornek("parolaOzeti")), text(s("cari_kod"), bayi)},
+         {s("DOGRU")},
+         {}},
+
+        // Ageing
+        {s("spYaslandirma"),
+         SpGetYaslandirma,
+         CallForm::Procedure,
+         {text(s("CARIKOD"), gecikmeli), cikti("GECIKMEGUN", db::Type::Integer, 0),
+          cikti("ODEMEVADE", db::Type::Date, QVariant()), cikti("CARIISIM", db::Type::Text, bos),
+          cikti("CARIADRES", db::Type::Text, bos), cikti("CARIL", db::Type::Text, bos),
+          cikti("CARIILCE", db::Type::Text, bos), cikti("CARITEL", db::Type::Text, bos),
+          cikti("CARIKOSULKOD", db::Type::Text, bos)},
+         YaslandirmaSutunlari(),
+         {s("GECIKMEGUN"), s("ODEMEVADE"), s("CARIISIM"), s("CARIADRES"), s("CARIL"), s("CARIILCE"), s("CARITEL"),
+          s("CARIKOSULKOD")}},
+        {s("qryPlasiyerYaslandirma"),
+         SqlBolgeYaslandirmaListesi,
+         CallForm::Statement,
+         {text(s("PLASIYERKODU"), ornek("temsilci"))},
+         {s("KOD_ACIKLAMA"), s("PLASIYER_KODU"), s("IL"), s("ILCE"), s("CARI_KOD"), s("CARI_ISIM"), s("KOSUL_KODU"),
+          s("VADE"), s("BAKIYE"), s("KILIT"), s("S1"), s("S2"), s("S3"), s("S4"), s("S5"), s("S6")},
+         {}},
+
+        // Visits and collections
+        {s("qryTahsilat"),
+         SqlTahsilatGetir,
+         CallForm::Statement,
+         {text(s("CARIKOD"), bayi), tarih("TARIH", gun)},
+         {s("TL_INCKEYNO"), s("TL_TAHSILATSEKLI"), s("TL_VADE"), s("TL_MIKTAR"), s("TL_NOT")},
+         {}},
+        {s("TfrmTahsilat.btnKaydetClick"),
+         SqlTahsilatEkle,
+         CallForm::Statement,
+         {text(s("CARIKOD"), bayi), tarih("TARIH", gun), text(s("TAHSILATSEKLI"), QStringLiteral("Çek")),
+          tarih("VADE", gun.addDays(60)), ondalik("MIKTAR", 1250.5), text(s("NOT"), QStringLiteral("Ziyarette alındı")),
+          text(s("KAYDEDEN"), ornek("temsilci"))},
+         {},
+         {}},
+        {s("TfrmTahsilat.mmKayitSilClick"), SqlTahsilatSil, CallForm::Statement, {integer(s("inckeyno"), 1)}, {}, {}},
+        {s("TfrmTahsilat.qryZiyaret"),
+         SqlZiyaretGetir,
+         CallForm::Statement,
+         {text(s("cari_kod"), bayi), tarih("tarih", gun)},
+         {s("cari_kod"), s("tarih"), s("giristarih"), s("cikistarih"), s("notlar")},
+         {}},
+        {s("TfrmTahsilat.ziyaretEkle"),
+         SqlZiyaretEkle,
+         CallForm::Statement,
+         {text(s("cari_kod"), bayi), tarih("tarih", gun), tarihSaat("giristarih", gun.startOfDay().addSecs(36000)),
+          tarihSaat("cikistarih", gun.startOfDay().addSecs(39600)), text(s("notlar"), QStringLiteral("Ziyaret"))},
+         {},
+         {}},
+        {s("TfrmTahsilat.ziyaretGuncelle"),
+         SqlZiyaretGuncelle,
+         CallForm::Statement,
+         {tarihSaat("cikistarih", gun.startOfDay().addSecs(39600)), text(s("notlar"), QStringLiteral("Ziyaret")),
+          text(s("cari_kod"), bayi), tarih("tarih", gun)},
+         {},
+         {}},
+        {s("btnTahsilatGetirClick"),
+         SqlZiyaretListesi,
+         CallForm::Statement,
+         {text(s("PLSKODU"), ornek("temsilci")), tarih("BAS", gun.addDays(-60)), tarih("BIT", gun)},
+         {s("PLASIYER_KODU"), s("TARIH"), s("CARI_KOD"), s("CARI_ISIM"), s("IL"), s("ILCE"), s("TAHSILAT")},
+         {}},
+        {s("btnOdemeAnalizGetirClick"),
+         SqlPlsOdemeAnalizi,
+         CallForm::Statement,
+         {text(s("PLASIYERKODU"), ornek("temsilci")), integer(s("BAS"), 1), integer(s("BIT"), 12)},
+         {s("ISLEM"), s("MIKTAR")},
          {}},
     };
 }
