@@ -7,6 +7,7 @@
 #include "db/clock.h"
 #include "db/connection.h"
 #include "db/error.h"
+#include "platform/crypto.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,6 +128,33 @@ void searchTextFoldsDotlessI(SqliteFile &file)
     }
 }
 
+// Version 3: order management's watch list, balance requests, order views and the line price rule
+// (siparis.sql, every object made only when missing), and the lock passwords of orders kept as
+// salted hashes: a password an older file holds in the clear is replaced by its hash.
+void siparisYonetimi(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        file.exec(detail::script(QStringLiteral("siparis")));
+        std::vector<std::pair<qint64, QString>> acikSifreler;
+        {
+            Statement kilitli(file,
+                              "SELECT siparis_no, kilit_sifre FROM tb_siparis WHERE ifnull(kilit_sifre, '') <> '' "
+                              "AND kilit_sifre NOT LIKE 'pbkdf2-sha256$%'");
+            while (kilitli.next())
+                acikSifreler.emplace_back(kilitli.int64(0), kilitli.text(1));
+        }
+        Statement ozet(file, "UPDATE tb_siparis SET kilit_sifre = ?2 WHERE siparis_no = ?1");
+        for (const auto &[siparis, sifre] : acikSifreler)
+            ozet.bind(1, siparis).bind(2, crypto::saltedPasswordHash(sifre)).run();
+        file.exec("PRAGMA user_version = 3");
+        file.exec("COMMIT");
+    } catch (...) {
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -150,6 +178,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
                       "PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY;");
             file.exec(detail::script(QStringLiteral("schema")));
             file.exec(detail::script(QStringLiteral("views")));
+            file.exec(detail::script(QStringLiteral("siparis")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
             demo.urunSayisi = options.productCount;
@@ -202,6 +231,8 @@ bool ensureReferenceDatabase(const QString &path)
     // Migrations from older schema versions go here, one step at a time, each in its transaction.
     if (version < 2)
         searchTextFoldsDotlessI(file);
+    if (version < 3)
+        siparisYonetimi(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {
