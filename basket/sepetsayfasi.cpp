@@ -32,7 +32,7 @@
 
 namespace {
 
-const QString Para = QStringLiteral(",0.00;-,0.00");
+const QString &Para = format::ParaFormati;
 const QString Fiyat = QStringLiteral(",0.000;-,0.000");
 
 GridColumn sutun(const char *ad, const char *alan, const QString &baslik, int genislik)
@@ -240,10 +240,7 @@ void TSepetSayfasi::gridKur()
     // Balances: green while there is stock, red from 0 down.
     const auto bakiyeRengi = [this](const char *alan) {
         return [this, alan](int record) -> std::optional<GridCellColours> {
-            const double bakiye = GridSepet->rowSet().real(record, QLatin1String(alan));
-            if (bakiye > 0)
-                return GridCellColours{QColor(121, 255, 121), Qt::black};
-            return GridCellColours{QColor(255, 91, 91), Qt::white};
+            return BakiyeRengi(GridSepet->rowSet().real(record, QLatin1String(alan)));
         };
     };
     GridSepet->setColumnColours(QStringLiteral("Grdv_Spt_Bakiye"), bakiyeRengi("STOK_BAKIYE"));

@@ -1,5 +1,7 @@
 #include "basket/siparisekle.h"
 
+#include "platform/format.h"
+
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
@@ -27,7 +29,7 @@
 namespace {
 
 const QString ParaTL = QStringLiteral(",0.00 TL;-,0.00 TL");
-const QString Para = QStringLiteral(",0.00;-,0.00");
+const QString &Para = format::ParaFormati;
 const QString Adet = QStringLiteral(",0. ;-,0.");
 
 double yuvarla2(double deger)

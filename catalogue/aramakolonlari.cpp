@@ -7,7 +7,7 @@
 namespace {
 
 const QString Adet = QStringLiteral(",0.;-,0.");
-const QString Para = QStringLiteral(",0.00;-,0.00");
+const QString &Para = format::ParaFormati;
 const QString ParaTL = QStringLiteral(",0.00 TL;-,0.00 TL");
 
 QString u(const char *metin)
@@ -149,13 +149,6 @@ QList<GridColumn> AramaKolonlari()
     return k;
 }
 
-GridCellColours BakiyeRengi(double bakiye)
-{
-    if (bakiye > 0)
-        return {QColor(121, 255, 121), QColor(Qt::black)};
-    return {QColor(255, 91, 91), QColor(Qt::white)};
-}
-
 const QList<KolonAnahtari> &KolonAnahtarlari()
 {
     auto a = [](const char *anahtar, std::initializer_list<const char *> kolonlar,
@@ -265,7 +258,7 @@ QString IskontoOzeti(const QList<double> &iskontolar, double netMaliyet, double 
         else
             metin += QLatin1Char('+') + sayi;
     }
-    const QString bicim = QStringLiteral("###,##0.00");
+    const QString &bicim = format::IpucuParaFormati;
     return metin + QStringLiteral("\r\r") + u("Net Fiyat : ") + format::number(netMaliyet, bicim) +
            QStringLiteral(" TL") + QLatin1Char('\r') + u("KDV'li Net Fiyat : ") + format::number(kdvNetMaliyet, bicim) +
            QStringLiteral(" TL");

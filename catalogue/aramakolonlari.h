@@ -31,9 +31,6 @@ void MuadilSimgeleriniAyarla(GridColumn &kolon, bool muadilVarYok);
 constexpr quint32 StyleRenk1Varsayilan = 16763025;
 constexpr quint32 StyleRenk2Varsayilan = 13434828;
 
-// A balance cell: light green with black text above 0, red with white text otherwise.
-GridCellColours BakiyeRengi(double bakiye);
-
 // A layout key and what it shows in the search grid and in the product-information panel.
 struct KolonAnahtari
 {

@@ -32,8 +32,8 @@ bool VadesiGecmisBorcGetir(db::Connection &dbSirket, const TProperties &ayarlar,
 
 QString vadeUyarisi(double tutar, const QString &vadeMesaj)
 {
-    return QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") +
-           format::number(tutar, QStringLiteral("###,##0.00")) + QStringLiteral(" TL Dir.") + vadeMesaj;
+    return QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + format::number(tutar, format::IpucuParaFormati) +
+           QStringLiteral(" TL Dir.") + vadeMesaj;
 }
 
 TMusteriSecimi::TMusteriSecimi(AppContext &context) : m_context(context)

@@ -20,6 +20,15 @@ struct GridCellColours
     QColor text;
 };
 
+// A stock balance cell of any product grid: light green with black text while there is stock,
+// red with white text from 0 down.
+inline GridCellColours BakiyeRengi(double bakiye)
+{
+    if (bakiye > 0)
+        return {QColor(121, 255, 121), QColor(Qt::black)};
+    return {QColor(255, 91, 91), QColor(Qt::white)};
+}
+
 // A named look (IlkSatir, GridSecim, StyleKampanya, ...). Unset parts keep the look underneath.
 struct GridStyle
 {

@@ -11,6 +11,7 @@
 #include "platform/netcheck.h"
 #include "platform/sinir.h"
 #include "platform/version.h"
+#include "widgets/entergecisi.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
 
@@ -166,9 +167,8 @@ TfrmGirisEkrani::TfrmGirisEkrani(AppContext &context, QWidget *parent) : QDialog
     layout->addLayout(dugmeler);
     layout->addLayout(baglantilar);
 
-    // Enter moves to the next control everywhere in the window; the key itself goes nowhere.
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
+    // Enter moves to the next control; on a focused button it presses it.
+    enterIleIlerle(this);
     setTabOrder(edtKullaniciKodu, edtKullaniciSifre);
     setTabOrder(edtKullaniciSifre, chkLocal);
     setTabOrder(chkLocal, chkSifre);
@@ -177,18 +177,6 @@ TfrmGirisEkrani::TfrmGirisEkrani(AppContext &context, QWidget *parent) : QDialog
 }
 
 TfrmGirisEkrani::~TfrmGirisEkrani() = default;
-
-bool TfrmGirisEkrani::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void TfrmGirisEkrani::showEvent(QShowEvent *event)
 {

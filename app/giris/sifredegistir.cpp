@@ -8,6 +8,7 @@
 #include "db/query.h"
 #include "platform/crypto.h"
 #include "platform/sinir.h"
+#include "widgets/entergecisi.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
 
@@ -103,22 +104,9 @@ TfrmUserPasswordChange::TfrmUserPasswordChange(AppContext &context, bool zorunlu
     layout->addLayout(form);
     layout->addLayout(dugmeler);
 
-    for (QLineEdit *edit : {edtOldPassword, edtNewPassword, edtConfirmPassword})
-        edit->installEventFilter(this);
+    // Enter moves to the next field; on a focused button it presses it.
+    enterIleIlerle(this);
     edtOldPassword->setFocus();
-}
-
-bool TfrmUserPasswordChange::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter moves to the next field.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmUserPasswordChange::done(int result)

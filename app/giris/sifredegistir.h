@@ -51,9 +51,6 @@ public:
 public Q_SLOTS:
     void btnTamamClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // True when the stored digest was read and equals the old password's; writes the new one then.
     bool sifreyiDegistir(const QString &eski, const QString &yeni);

@@ -549,7 +549,17 @@ void TestGirisEkrani::enterMovesToNextControl()
     QVERIFY(m_mesajlar->messages().isEmpty());
     QVERIFY(!sirket.dataModul().dbSirket().isOpen());
     QVERIFY(QApplication::focusWidget() != sifre);
-    pencere.hide();
+
+    // Enter on the focused "Giriş" button presses it: the login runs and the window closes.
+    kod->setText(L(companydb::demo::Bayi));
+    sifre->setText(kParola);
+    auto *giris = findChildOrFail<QPushButton>(&pencere, QStringLiteral("btnEvet"));
+    giris->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), giris);
+    QTest::keyClick(giris, Qt::Key_Return);
+    QVERIFY(!pencere.isVisible());
+    QCOMPARE(pencere.result(), int(QDialog::Accepted));
+    QVERIFY(sirket.context().OturumAcik);
 }
 
 void TestGirisEkrani::secondRequestDuringLogin()
