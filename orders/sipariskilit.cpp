@@ -65,7 +65,9 @@ bool TfrmSiparisKilit::FormCloseQuery()
         edtSifre->setFocus();
         return false;
     }
-    if (!TSiparisOnayMasasi::kilitli(m_kilit)) {
+    // Only an order marked "E" carries a password to be matched; any other mark (free, or none at
+    // all) is locked anew, so that an order without a mark can still be locked.
+    if (m_kilit != QLatin1String("E")) {
         m_masa.kilitle(m_siparisNo, sifre, mmSebep->toPlainText());
         MesajGoster(Kilitlendi, MesajOlumlu);
         return true;

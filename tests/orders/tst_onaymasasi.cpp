@@ -57,6 +57,7 @@ private Q_SLOTS:
     void yenilemeHatasiSessizSonrakiCalisir();
     void kilitliSiparisAcilmaz();
     void kilitleVeSifresiyleAc();
+    void isaretsizSiparisKilitlenir();
     void hataGoster();
     void digerModullerSayfaEkler();
 
@@ -305,6 +306,32 @@ void TestOnayMasasi::kilitleVeSifresiyleAc()
     QCOMPARE(mesajlar.texts(), (QStringList{s("Girdiğiniz şifre hatalı"), s("Sipariş Kilidi Açılmıştır..")}));
     QCOMPARE(grid->rowSet().text(kayitBul(s("siparis_no"), QString::number(no)), s("kilitli")), s("H"));
     QCOMPARE(surucu.pendingOnce(), 0);
+}
+
+// An order without a lock mark (NULL) is titled as locked but has no password to match: "Tamam"
+// locks it anew instead of leaving it for ever neither lockable nor openable.
+void TestOnayMasasi::isaretsizSiparisKilitlenir()
+{
+    const qint64 no =
+        m_ortam->deger(s("select min(siparis_no) from tb_siparis where onaylanmis='H' and kilitli='H'")).toLongLong();
+    m_ortam->calistir(s("update tb_siparis set kilitli=NULL, kilit_sifre=NULL where siparis_no=") + QString::number(no));
+    m_masa->chkKilit->setChecked(false);
+    m_masa->btnYenile->click();
+    Grid *grid = m_masa->grdSiparisKontrol;
+    grid->setCurrentRecord(kayitBul(s("siparis_no"), QString::number(no)));
+    MessageRecorder mesajlar;
+    ModalDriver surucu;
+    surucu.once(s("TfrmSiparisKilit"), [&](QDialog &w) {
+        auto &d = static_cast<TfrmSiparisKilit &>(w);
+        if (w.windowTitle() != s("Sipariş Kilit Aç"))
+            return 9;
+        d.edtSifre->setText(s("yeni-sifre"));
+        return clickButton(w, s("btnTamam"));
+    });
+    m_masa->btnKilitle->click();
+    QCOMPARE(surucu.pendingOnce(), 0);
+    QCOMPARE(mesajlar.texts(), QStringList{s("Sipariş İşleme Kilitlenmiştir..")});
+    QCOMPARE(grid->rowSet().text(kayitBul(s("siparis_no"), QString::number(no)), s("kilitli")), s("E"));
 }
 
 void TestOnayMasasi::hataGoster()
