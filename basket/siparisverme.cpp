@@ -71,8 +71,11 @@ QList<qint64> TSiparisVerme::onayliSatirlar(bool tumu) const
 TSiparisVerme::Sonuc TSiparisVerme::siparisKaydet(const SiparisKaydi &kayit)
 {
     const TProgramUser &user = m_context.user();
-    const QList<qint64> satirlar = onayliSatirlar(kayit.tumu);
+    // The connection may already be gone before the order is sent (the database file removed or
+    // replaced): reading the lines then fails like the order would, and nothing has been sent.
+    QList<qint64> satirlar;
     try {
+        satirlar = onayliSatirlar(kayit.tumu);
         db::Query query(m_dbSirket, SqlSiparisKaydetDepo);
         kullaniciParametreleriniBagla(query, user);
         query.bindBool(QStringLiteral("TUMU"), kayit.tumu);

@@ -4,10 +4,14 @@
 #include "app/core/datalistemodul.h"
 #include "app/core/user.h"
 #include "app/core/utilities.h"
+#include "catalogue/aramaisi.h"
 #include "catalogue/aramakolonlari.h"
 #include "catalogue/aramasorgulari.h"
 #include "catalogue/kolonduzeni.h"
 #include "db/connection.h"
+
+#include <QEventLoop>
+#include <QThread>
 
 namespace {
 
@@ -39,8 +43,39 @@ QStringList ilkSutun(const db::RowSet &rs, const QString &sutun = {})
 
 } // namespace
 
+struct TAramaHizmeti::Bekleyen
+{
+    quint64 no = 0;
+    QEventLoop dongu;
+    AramaSonucu sonuc;
+    std::exception_ptr hata;
+    bool bitti = false;
+};
+
 TAramaHizmeti::TAramaHizmeti(AppContext &context) : m_context(context)
 {
+}
+
+TAramaHizmeti::~TAramaHizmeti()
+{
+    if (m_isParcacigi) {
+        m_isci->durdur(m_sonNo);
+        m_isParcacigi->quit();
+        m_isParcacigi->wait();
+    }
+}
+
+TAramaIscisi &TAramaHizmeti::isci()
+{
+    if (!m_isci) {
+        m_isParcacigi = std::make_unique<QThread>();
+        m_isParcacigi->setObjectName(QStringLiteral("arama"));
+        m_isci = new TAramaIscisi(m_context.dataModul().isciBaglantisi());
+        m_isci->moveToThread(m_isParcacigi.get());
+        QObject::connect(m_isParcacigi.get(), &QThread::finished, m_isci, &QObject::deleteLater);
+        m_isParcacigi->start();
+    }
+    return *m_isci;
 }
 
 db::Connection &TAramaHizmeti::dbSirket() const
@@ -106,6 +141,66 @@ std::shared_ptr<const db::RowSet> TAramaHizmeti::ara(AramaKriterleri kriterler, 
     db::Result sonuc = dbSirket().execute(arama::SqlListe(yordam), aramaParametreleri(kriterler));
     return std::make_shared<const db::RowSet>(sonuc.rowSets.isEmpty() ? db::RowSet()
                                                                       : std::move(sonuc.rowSets.first()));
+}
+
+TAramaHizmeti::AramaSonucu TAramaHizmeti::araBekle(AramaKriterleri kriterler, const QString &yordam)
+{
+    const TProgramUser &user = m_context.user();
+    kriterler.CARIKOD = user.CariKodu;
+    kriterler.ISPLASIYER = user.plasiyer();
+    TAramaIscisi &iscisi = isci();
+
+    // A newer search takes the place of the one waited for: that one stops and its wait ends.
+    if (m_bekleyen) {
+        iscisi.durdur(m_bekleyen->no);
+        m_bekleyen->sonuc.durum = AramaSonucu::Durum::Asildi;
+        m_bekleyen->bitti = true;
+        m_bekleyen->dongu.quit();
+    }
+    Bekleyen bekleyen;
+    bekleyen.no = ++m_sonNo;
+    Bekleyen *onceki = m_bekleyen;
+    m_bekleyen = &bekleyen;
+
+    QObject baglam;
+    QObject::connect(&iscisi, &TAramaIscisi::bitti, &baglam,
+                     [&bekleyen](quint64 no, std::shared_ptr<const db::RowSet> satirlar) {
+                         if (no != bekleyen.no || bekleyen.bitti)
+                             return;
+                         bekleyen.sonuc.satirlar = std::move(satirlar);
+                         bekleyen.bitti = true;
+                         bekleyen.dongu.quit();
+                     });
+    QObject::connect(&iscisi, &TAramaIscisi::basarisiz, &baglam, [&bekleyen](quint64 no, std::exception_ptr hata) {
+        if (no != bekleyen.no || bekleyen.bitti)
+            return;
+        bekleyen.hata = std::move(hata);
+        bekleyen.bitti = true;
+        bekleyen.dongu.quit();
+    });
+    const QString cumle = arama::SqlListe(yordam);
+    const db::Params params = aramaParametreleri(kriterler);
+    const quint64 no = bekleyen.no;
+    QMetaObject::invokeMethod(
+        &iscisi, [&iscisi, no, cumle, params] { iscisi.ara(no, cumle, params); }, Qt::QueuedConnection);
+    if (!bekleyen.bitti)
+        bekleyen.dongu.exec();
+
+    // The wait of an older search (it waits in an outer loop) is told when it is its turn again.
+    m_bekleyen = onceki && !onceki->bitti ? onceki : nullptr;
+    if (bekleyen.hata)
+        std::rethrow_exception(bekleyen.hata);
+    return bekleyen.sonuc;
+}
+
+void TAramaHizmeti::durdur()
+{
+    if (!m_bekleyen)
+        return;
+    m_isci->durdur(m_bekleyen->no);
+    m_bekleyen->sonuc.durum = AramaSonucu::Durum::Durduruldu;
+    m_bekleyen->bitti = true;
+    m_bekleyen->dongu.quit();
 }
 
 void TAramaHizmeti::logKaydet(const QString &kisit, int sonucSayisi, int aktifSureDakika)

@@ -8,6 +8,8 @@
 #include <memory>
 
 class AppContext;
+class QThread;
+class TAramaIscisi;
 namespace db {
 class Connection;
 class RowSet;
@@ -39,6 +41,9 @@ class TAramaHizmeti
 {
 public:
     explicit TAramaHizmeti(AppContext &context);
+    ~TAramaHizmeti();
+    TAramaHizmeti(const TAramaHizmeti &) = delete;
+    TAramaHizmeti &operator=(const TAramaHizmeti &) = delete;
 
     // At least one criterion is given.
     static bool kriterVar(const AramaKriterMetinleri &metinler);
@@ -52,6 +57,21 @@ public:
     // customer and the representative mark are the context's. Empty texts go as empty texts, never
     // NULL.
     std::shared_ptr<const db::RowSet> ara(AramaKriterleri kriterler, const QString &yordam);
+
+    // The same search on the search's own worker thread and connection, waited for in a local event
+    // loop, so that the window goes on handling its events while the database works. The answer:
+    // the rows; or none when the search was stopped (durdur) or a newer search took its place.
+    // Errors of the search are raised here, on the window's thread.
+    struct AramaSonucu
+    {
+        enum class Durum { Bitti, Durduruldu, Asildi };
+        Durum durum = Durum::Bitti;
+        std::shared_ptr<const db::RowSet> satirlar;
+    };
+    AramaSonucu araBekle(AramaKriterleri kriterler, const QString &yordam);
+    // Stops the search being waited for; the previous rows stay where they are shown.
+    void durdur();
+    bool aramaSuruyor() const { return m_bekleyen != nullptr; }
     static db::Params aramaParametreleri(const AramaKriterleri &kriterler);
     // The search log row (TB_ARAMA), also for a search without rows.
     void logKaydet(const QString &kisit, int sonucSayisi, int aktifSureDakika);
@@ -79,7 +99,14 @@ public:
 
 private:
     db::Connection &dbSirket() const;
+    TAramaIscisi &isci();
+
+    struct Bekleyen;
 
     AppContext &m_context;
     AramaGecmisi m_gecmis;
+    std::unique_ptr<QThread> m_isParcacigi;
+    TAramaIscisi *m_isci = nullptr; // lives on m_isParcacigi
+    quint64 m_sonNo = 0;
+    Bekleyen *m_bekleyen = nullptr; // the search waited for now (innermost)
 };

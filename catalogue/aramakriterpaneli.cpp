@@ -131,6 +131,11 @@ TAramaKriterPaneli::TAramaKriterPaneli(QWidget *parent) : QFrame(parent)
     m_btnGorunum->setToolTip(QStringLiteral("Görünüm"));
     m_btnGorunum->hide();
     sinir::baglan(m_btnGorunum, &QPushButton::clicked, this, [this] { Q_EMIT gorunumIstendi(); });
+    m_btnDurdur = dugme("btnDurdur", QStringLiteral("Durdur"), this);
+    m_btnDurdur->setToolTip(QStringLiteral("Aramayı durdur (Esc)"));
+    m_btnDurdur->hide();
+    sinir::baglan(m_btnDurdur, &QPushButton::clicked, this, [this] { Q_EMIT durdurIstendi(); });
+    m_lblAramaDurumu = etiket("lblAramaDurumu", QString(), this);
 
     izgara->addWidget(etiket("lblHizliArama", QStringLiteral("Hızlı Arama"), this), 0, 0);
     izgara->addWidget(m_edtHizliArama, 0, 1, 1, 3);
@@ -155,7 +160,9 @@ TAramaKriterPaneli::TAramaKriterPaneli(QWidget *parent) : QFrame(parent)
     dugmeler->addWidget(m_btnOnceki);
     dugmeler->addWidget(m_btnBul);
     dugmeler->addWidget(m_btnTemizle);
+    dugmeler->addWidget(m_btnDurdur);
     dugmeler->addWidget(m_btnGorunum);
+    dugmeler->addWidget(m_lblAramaDurumu);
     izgara->addLayout(dugmeler, 1, 8, 1, 4);
     izgara->setColumnStretch(12, 1);
 
@@ -335,7 +342,14 @@ void TAramaKriterPaneli::setBulVarsayilan(bool varsayilan)
 
 void TAramaKriterPaneli::setAramaSuruyor(bool suruyor)
 {
-    m_btnBul->setEnabled(!suruyor);
+    m_btnDurdur->setVisible(suruyor);
+    if (suruyor)
+        m_lblAramaDurumu->clear();
+}
+
+void TAramaKriterPaneli::setDurum(const QString &metin)
+{
+    m_lblAramaDurumu->setText(metin);
 }
 
 void TAramaKriterPaneli::setKatalogGorunum(bool katalog)

@@ -46,7 +46,9 @@ public:
 
     // While the result grid has the focus Enter belongs to it, not to "Bul".
     void setBulVarsayilan(bool varsayilan);
+    // While a search runs "Durdur" stands beside "Bul"; the state line tells how the last one ended.
     void setAramaSuruyor(bool suruyor);
+    void setDurum(const QString &metin);
     void setKatalogGorunum(bool katalog);
     // The company profile's screen variant: the view button and a wider quick search.
     void firmaEkranUyarla();
@@ -64,6 +66,7 @@ Q_SIGNALS:
     void oncekiIstendi();      // "<": the previous search
     void gorunumIstendi();     // list / catalogue view
     void tedarikciIstendi();   // a click on "Tedarikçi": the supplier window
+    void durdurIstendi();      // "Durdur" (or Esc) while a search runs
     void anaKategoriSecildi(); // a main category chosen: its sub-categories are needed
     void aracMarkaSecildi();   // a vehicle make chosen: its models are needed
 
@@ -88,5 +91,7 @@ private:
     QPushButton *m_btnTemizle = nullptr;
     QPushButton *m_btnOnceki = nullptr;
     QPushButton *m_btnGorunum = nullptr;
+    QPushButton *m_btnDurdur = nullptr;
+    QLabel *m_lblAramaDurumu = nullptr;
     QAction *m_actBul = nullptr;
 };

@@ -33,11 +33,15 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString KriterYokMesaji = QStringLiteral("En az bir kriter seçmelisiniz...");
+const QString DurdurulduMesaji = QStringLiteral("Arama durduruldu; önceki sonuç gösteriliyor.");
+// A search that answers within this time shows no wait window.
+constexpr int BeklemeGecikmesi = 300;
 const QString AramaYetkisiYok = QStringLiteral("Arama yapma yetkiniz bulunmamaktadır");
 
 QString u(const char *utf8)
@@ -121,6 +125,15 @@ void TAramaSayfasi::kriterleriBagla()
     sinir::baglan(p, &TAramaKriterPaneli::oncekiIstendi, this, &TAramaSayfasi::btnOncekiClick);
     sinir::baglan(p, &TAramaKriterPaneli::gorunumIstendi, this, &TAramaSayfasi::btnGorunumClick);
     sinir::baglan(p, &TAramaKriterPaneli::tedarikciIstendi, this, &TAramaSayfasi::lblTedarikciClick);
+    sinir::baglan(p, &TAramaKriterPaneli::durdurIstendi, this, [this] { m_hizmet.durdur(); });
+    // Esc stops a running search, wherever the focus is in the window.
+    m_actDurdur = new QAction(QStringLiteral("Aramayı Durdur"), this);
+    m_actDurdur->setObjectName(QStringLiteral("actDurdur"));
+    m_actDurdur->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_actDurdur->setShortcutContext(Qt::WindowShortcut);
+    m_actDurdur->setEnabled(false);
+    addAction(m_actDurdur);
+    sinir::baglan(m_actDurdur, &QAction::triggered, this, [this] { m_hizmet.durdur(); });
     // actAltKategoriLoadExecute and actModelLoadExecute: the lists that follow a choice.
     sinir::baglan(p, &TAramaKriterPaneli::anaKategoriSecildi, this,
                   [this] { m_kriterler->altKategorileriDoldur(m_hizmet.altKategoriler(m_kriterler->anaGrupKodu())); });
@@ -360,9 +373,21 @@ void TAramaSayfasi::actBulExecute()
         return;
     }
     m_kriterler->setAramaSuruyor(true);
-    const auto sonunda = qScopeGuard([this] {
-        m_kriterler->setAramaSuruyor(false);
+    m_actDurdur->setEnabled(true);
+    // The wait window comes only for a search that takes its time.
+    QTimer bekleme;
+    bekleme.setSingleShot(true);
+    sinir::baglan(&bekleme, &QTimer::timeout, this, [this] {
         if (AnaPencere *ana = m_context.anaPencere())
+            ana->beklemeGoster();
+    });
+    bekleme.start(BeklemeGecikmesi);
+    const auto sonunda = qScopeGuard([this, &bekleme] {
+        bekleme.stop();
+        const bool suruyor = m_hizmet.aramaSuruyor();
+        m_kriterler->setAramaSuruyor(suruyor);
+        m_actDurdur->setEnabled(suruyor);
+        if (AnaPencere *ana = m_context.anaPencere(); ana && !suruyor)
             ana->beklemeGizle();
     });
     m_hizmet.gecmis().imleciSifirla();
@@ -379,7 +404,8 @@ void TAramaSayfasi::actBulExecute()
         MesajGoster(KriterYokMesaji, MesajDikkat);
         return;
     }
-    qryListeAc(kriterler());
+    if (!qryListeAc(kriterler()))
+        return;
 
     if (!ana || ana->gosteriliyor(sayfa::Arama)) {
         if (m_qryListe->isEmpty()) {
@@ -413,23 +439,38 @@ void TAramaSayfasi::bosSonucMesaji()
     }
 }
 
-void TAramaSayfasi::qryListeAc(const AramaKriterleri &k)
+bool TAramaSayfasi::qryListeAc(const AramaKriterleri &k)
 {
     // qryListe is closed first. The grid keeps the old rows until the new ones replace them (one
-    // reset of its views per search); a failing search empties it.
+    // reset of its views per search); a failing search empties it, a stopped one leaves them.
+    const std::shared_ptr<const db::RowSet> onceki = std::move(m_qryListe);
     m_qryListe.reset();
     m_kaydirmaBagli = false;
     const auto bagla = qScopeGuard([this] { m_kaydirmaBagli = true; });
+    TAramaHizmeti::AramaSonucu sonuc;
     try {
-        m_qryListe = m_hizmet.ara(k, m_yordam);
+        sonuc = m_hizmet.araBekle(k, m_yordam);
     } catch (const std::exception &) {
         m_grdArama->clear();
         m_pnlIskonto->temizle();
         throw;
     }
+    switch (sonuc.durum) {
+    case TAramaHizmeti::AramaSonucu::Durum::Asildi:
+        // The newer search shows its own rows.
+        return false;
+    case TAramaHizmeti::AramaSonucu::Durum::Durduruldu:
+        m_qryListe = onceki;
+        m_kriterler->setDurum(DurdurulduMesaji);
+        return false;
+    case TAramaHizmeti::AramaSonucu::Durum::Bitti:
+        break;
+    }
+    m_qryListe = std::move(sonuc.satirlar);
     m_grdArama->setRowSet(m_qryListe);
     m_kaydirmaBagli = true;
     qryListeAfterScroll();
+    return true;
 }
 
 void TAramaSayfasi::qryListeAfterScroll()

@@ -9,6 +9,7 @@
 
 class AppContext;
 class Grid;
+class QAction;
 class QMenu;
 class QTabWidget;
 class TAramaKriterPaneli;
@@ -98,7 +99,8 @@ private:
     void ipuclariniKur();
     void kriterleriBagla();
 
-    void qryListeAc(const AramaKriterleri &kriter);
+    // False when the search was stopped or a newer one took its place.
+    bool qryListeAc(const AramaKriterleri &kriter);
     void qryListeAfterScroll();
     void bosSonucMesaji();
     void kolonDuzeniUygula(const KolonDuzeni &duzen);
@@ -117,6 +119,7 @@ private:
     TAramaHizmeti m_hizmet;
 
     TAramaKriterPaneli *m_kriterler = nullptr;
+    QAction *m_actDurdur = nullptr;
     QTabWidget *m_pgcAna = nullptr;
     QWidget *m_tabStokListesi = nullptr;
     Grid *m_grdArama = nullptr;

@@ -774,7 +774,7 @@ void Yazici::urunleriYaz()
             if (neden <= 30)
                 tedarik = QStringLiteral("YOL");
             else if (neden <= 40)
-                tedarik = QStringLiteral("MAL");
+                tedarik = m_secenek.malKabulYok ? QStringLiteral("SU") : QStringLiteral("MAL");
             else if (neden <= 60)
                 tedarik = QStringLiteral("SU");
             else if (neden <= 70)

@@ -11,8 +11,9 @@ struct DemoSecenekleri
 {
     int urunSayisi = 5000;
     quint32 tohum = 0;
-    QDate bugun;          // dates of campaigns, movements and orders are counted from this day
-    bool resimler = true; // product pictures (TB_RESIM) and their references
+    QDate bugun;              // dates of campaigns, movements and orders are counted from this day
+    bool resimler = true;     // product pictures (TB_RESIM) and their references
+    bool malKabulYok = false; // no product in goods receipt: those are on order instead
 };
 
 // Writes the fictional distributor's data into an empty schema: settings, branches, currencies,

@@ -128,7 +128,33 @@ void searchTextFoldsDotlessI(SqliteFile &file)
     }
 }
 
-// Version 3: order management's watch list, balance requests, order views and the line price rule
+// Version 3: the main warehouse's stock state is kept in TB_STOKSABIT.DEPO_DURUMU, indexed and
+// written by triggers when balances change, so that a search by stock state reads an index instead
+// of every product. The column is added and filled, the view, index and triggers made.
+void stockStateKept(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        if (file.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('TB_STOKSABIT') "
+                                       "WHERE name = 'DEPO_DURUMU'"))
+                .toInt() == 0)
+            file.exec("ALTER TABLE TB_STOKSABIT ADD COLUMN DEPO_DURUMU TEXT NOT NULL DEFAULT '5YOK'");
+        file.exec(
+            "DROP TRIGGER IF EXISTS TR_STOKSABIT_DURUM_EKLE; DROP TRIGGER IF EXISTS TR_STOKSABIT_DURUM_DEGISTIR;"
+            "DROP TRIGGER IF EXISTS TR_STOKBAKIYE_DURUM_EKLE; DROP TRIGGER IF EXISTS TR_STOKBAKIYE_DURUM_DEGISTIR;"
+            "DROP TRIGGER IF EXISTS TR_STOKBAKIYE_DURUM_SIL; DROP INDEX IF EXISTS IX_STOKSABIT_DURUM;"
+            "DROP VIEW IF EXISTS VW_STOKDURUMU;");
+        file.exec(detail::script(QStringLiteral("stockstate")));
+        file.exec("PRAGMA analysis_limit = 1000; ANALYZE TB_STOKSABIT;");
+        file.exec("PRAGMA user_version = 3");
+        file.exec("COMMIT");
+    } catch (...) {
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
+// Version 4: order management's watch list, balance requests, order views and the line price rule
 // (siparis.sql, every object made only when missing), and the lock passwords of orders kept as
 // salted hashes: a password an older file holds in the clear is replaced by its hash.
 void siparisYonetimi(SqliteFile &file)
@@ -147,7 +173,7 @@ void siparisYonetimi(SqliteFile &file)
         Statement ozet(file, "UPDATE tb_siparis SET kilit_sifre = ?2 WHERE siparis_no = ?1");
         for (const auto &[siparis, sifre] : acikSifreler)
             ozet.bind(1, siparis).bind(2, crypto::saltedPasswordHash(sifre)).run();
-        file.exec("PRAGMA user_version = 3");
+        file.exec("PRAGMA user_version = 4");
         file.exec("COMMIT");
     } catch (...) {
         file.exec("ROLLBACK");
@@ -172,7 +198,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
     const QDate today = db::Clock::today();
     try {
         {
-            SqliteFile file(building);
+            SqliteFile file(building, SqliteFile::Mode::Create);
             // Nothing else sees the file until it is renamed: no journal, no syncs while loading.
             file.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA locking_mode = EXCLUSIVE;"
                       "PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY;");
@@ -185,15 +211,19 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             demo.tohum = options.seed;
             demo.bugun = today;
             demo.resimler = options.pictures;
+            demo.malKabulYok = options.goodsReceiptUnused;
             detail::demoVerisiYaz(file, demo);
             file.exec(detail::script(QStringLiteral("indexes")));
             file.exec(detail::script(QStringLiteral("searchtext")));
             file.exec(detail::script(QStringLiteral("search")));
+            file.exec(detail::script(QStringLiteral("stockstate")));
             installStoredObjects(file);
             Statement info(file, "INSERT OR REPLACE INTO sys_bilgi (anahtar, deger) VALUES (?1, ?2)");
             info.bind(1, "urun_sayisi").bind(2, QString::number(options.productCount)).run();
             info.bind(1, "tohum").bind(2, QString::number(options.seed)).run();
             info.bind(1, "olusturma_tarihi").bind(2, today.toString(Qt::ISODate)).run();
+            if (options.goodsReceiptUnused)
+                info.bind(1, "bos_stok_durumu").bind(2, "3MAL").run();
             file.exec("COMMIT");
             file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
             file.exec("PRAGMA analysis_limit = 1000; ANALYZE;");
@@ -232,6 +262,8 @@ bool ensureReferenceDatabase(const QString &path)
     if (version < 2)
         searchTextFoldsDotlessI(file);
     if (version < 3)
+        stockStateKept(file);
+    if (version < 4)
         siparisYonetimi(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));

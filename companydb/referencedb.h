@@ -6,13 +6,16 @@ namespace companydb {
 
 // Version of the schema this program builds, kept in the file as PRAGMA user_version. A later
 // program that adds tables or views raises it and brings older files up with its migrations.
-constexpr int SchemaVersion = 3;
+constexpr int SchemaVersion = 4;
 
 struct CreateOptions
 {
     int productCount = 5000; // the demo catalogue has 5,000; the generator builds up to 1,000,000
     quint32 seed = 20240917; // the same seed gives the same data
     bool pictures = true;    // product pictures (about a third of the products point at one)
+    // No product in goods receipt ("3MAL"; those of the demo are on order instead): a stock state no
+    // product has, for the benchmarks' searches. Recorded in sys_bilgi as bos_stok_durumu.
+    bool goodsReceiptUnused = false;
 };
 
 // Where the embedded reference company database lives when no installation names another one.

@@ -14,7 +14,10 @@ namespace companydb::detail {
 class SqliteFile
 {
 public:
-    explicit SqliteFile(const QString &path);
+    // Create makes the file when it is missing (a database being built); Existing opens only a file
+    // that is there, so that one removed meanwhile is an error, never a new empty database.
+    enum class Mode { Existing, Create };
+    explicit SqliteFile(const QString &path, Mode mode = Mode::Existing);
     ~SqliteFile();
     SqliteFile(const SqliteFile &) = delete;
     SqliteFile &operator=(const SqliteFile &) = delete;

@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <utility>
 
 namespace companydb::detail {
 
 namespace {
+
+using db::Error;
 
 const QString Root = QStringLiteral(":/companydb/sql/");
 
@@ -28,42 +31,80 @@ QList<StoredObject> objectsIn(const QString &folder)
     const QDir dir(Root + folder);
     const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString &file : files)
-        objects.append(parseStoredObject(QFileInfo(file).completeBaseName(), readResource(dir.filePath(file))));
+        objects.append(parseStoredObjects(QFileInfo(file).completeBaseName(), readResource(dir.filePath(file))));
     return objects;
+}
+
+Error definitionError(const QString &name, const QString &what)
+{
+    return Error(Error::Kind::General, name + QStringLiteral(": ") + what);
 }
 
 } // namespace
 
-StoredObject parseStoredObject(const QString &name, const QString &text)
+QList<StoredObject> parseStoredObjects(const QString &name, const QString &text)
 {
-    static const QRegularExpression header(QStringLiteral("^--\\s*@params:(.*)$"));
-    StoredObject object;
-    object.name = name;
-    QStringList body;
-    bool headerSeen = false;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
+    static const QRegularExpression params(QStringLiteral("^--\\s*@params:(.*)$"));
+    static const QRegularExpression variants(QStringLiteral("^--\\s*@variants:(.*)$"));
+    static const QRegularExpression only(QStringLiteral("\\s*--\\s*@only\\s+(\\S+)\\s*$"));
+    QString declaration;
+    QStringList names;
+    bool paramsSeen = false;
+    // The body's lines, each with the variant it belongs to (empty: every variant).
+    QList<std::pair<QString, QString>> lines;
+    for (QString line : text.split(QLatin1Char('\n'))) {
         const QString trimmed = line.trimmed();
-        if (!headerSeen) {
-            const QRegularExpressionMatch match = header.match(trimmed);
+        if (!paramsSeen) {
+            const QRegularExpressionMatch match = params.match(trimmed);
             if (match.hasMatch()) {
-                object.params = match.captured(1).trimmed();
-                headerSeen = true;
+                declaration = match.captured(1).trimmed();
+                paramsSeen = true;
+                continue;
+            }
+        }
+        if (names.isEmpty()) {
+            const QRegularExpressionMatch match = variants.match(trimmed);
+            if (match.hasMatch()) {
+                for (const QString &variant : match.captured(1).split(QLatin1Char(',')))
+                    if (!variant.trimmed().isEmpty())
+                        names << variant.trimmed();
+                if (names.isEmpty())
+                    throw definitionError(name, QStringLiteral("\"-- @variants:\" names no procedure"));
                 continue;
             }
         }
         if (trimmed.startsWith(QLatin1String("--")))
             continue;
-        if (trimmed.isEmpty() && body.isEmpty())
-            continue;
-        body.append(line.trimmed().isEmpty() ? QString() : line);
+        QString owner;
+        const QRegularExpressionMatch mark = only.match(line);
+        if (mark.hasMatch()) {
+            owner = mark.captured(1);
+            line.truncate(mark.capturedStart(0));
+        }
+        lines.append({line, owner});
     }
-    while (!body.isEmpty() && body.constLast().isEmpty())
-        body.removeLast();
-    if (!headerSeen)
-        throw db::Error(db::Error::Kind::General, name + QStringLiteral(": the file has no \"-- @params:\" line"));
-    object.body = body.join(QLatin1Char('\n'));
-    return object;
+    if (!paramsSeen)
+        throw definitionError(name, QStringLiteral("the file has no \"-- @params:\" line"));
+    if (names.isEmpty())
+        names << name;
+    for (const auto &[line, owner] : std::as_const(lines))
+        if (!owner.isEmpty() && !names.contains(owner))
+            throw definitionError(name, QStringLiteral("\"-- @only %1\" names no variant of the file").arg(owner));
+    QList<StoredObject> objects;
+    for (const QString &variant : std::as_const(names)) {
+        QStringList body;
+        for (const auto &[line, owner] : std::as_const(lines)) {
+            if (!owner.isEmpty() && owner != variant)
+                continue;
+            if (line.trimmed().isEmpty() && body.isEmpty())
+                continue;
+            body.append(line.trimmed().isEmpty() ? QString() : line);
+        }
+        while (!body.isEmpty() && body.constLast().isEmpty())
+            body.removeLast();
+        objects.append({variant, declaration, body.join(QLatin1Char('\n'))});
+    }
+    return objects;
 }
 
 QString script(const QString &name)

@@ -19,7 +19,7 @@ struct Result
     qint64 rowsAffected = -1;
     QHash<QString, QVariant> outputs; // keys lower-cased
 
-    const RowSet &first() const;      // an empty row set when there is none
+    const RowSet &first() const; // an empty row set when there is none
     QVariant output(const QString &name) const;
 };
 
@@ -28,8 +28,8 @@ enum class Engine { Sqlite, Odbc };
 struct ConnectionOptions
 {
     Engine engine = Engine::Sqlite;
-    QString sqlitePath;             // Sqlite: the database file
-    QString odbcConnectionString;   // Odbc: the full ODBC connection string
+    QString sqlitePath;           // Sqlite: the database file
+    QString odbcConnectionString; // Odbc: the full ODBC connection string
     int loginTimeoutSeconds = 5;
     int busyTimeoutMilliseconds = 5000; // Sqlite: how long a locked database is waited for
 };
@@ -45,7 +45,7 @@ public:
 
     static std::unique_ptr<Connection> create(const ConnectionOptions &options);
 
-    virtual void open() = 0;   // throws db::Error (Kind::Connection) when it cannot connect
+    virtual void open() = 0; // throws db::Error (Kind::Connection) when it cannot connect
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual Engine engine() const = 0;
@@ -61,6 +61,10 @@ public:
     // Result::outputs. The whole call is atomic.
     virtual Result callProcedure(const QString &name, const Params &params,
                                  int timeoutSeconds = DefaultCommandTimeout) = 0;
+
+    // Stops the call running now on this connection; the call ends with a db::Error. The one
+    // method another thread may call (a search stopped from the window while its worker reads).
+    virtual void interrupt() {}
 };
 
 } // namespace db

@@ -88,6 +88,11 @@ public:
     }
     bool isOpen() const override { return m_ic && m_ic->isOpen(); }
     db::Engine engine() const override { return m_engine; }
+    void interrupt() override
+    {
+        if (m_ic)
+            m_ic->interrupt();
+    }
 
     db::Result execute(const QString &statement, const db::Params &params, int timeoutSeconds) override
     {
@@ -354,6 +359,12 @@ int TDataListeModul::KullaniciGirisTest(const QString &kullaniciKodu, const QStr
     user.IadeYetki = metinAl("IADEYETKI");
     user.SiparisGecebilme = true;
     return sonuc;
+}
+
+std::unique_ptr<db::Connection> TDataListeModul::isciBaglantisi() const
+{
+    const TProperties &properties = m_context.properties();
+    return BaglantiOlustur(m_sirket->metin(), properties.databaseEngine(), properties.odbcDriver());
 }
 
 bool TDataListeModul::BaglantiKontrol()

@@ -114,6 +114,11 @@ public:
     db::Connection &dbSirket();
     db::Connection &dbNetsis();
 
+    // A connection of its own to the company database with dbSirket's text, not yet opened, for a
+    // background worker: made here (the settings are read on this thread), opened and used by the
+    // worker's thread alone.
+    std::unique_ptr<db::Connection> isciBaglantisi() const;
+
     // The company connection text for a user code: the installation's values and the client identity
     // (user code, the logged-in user's terminal number, the program's version).
     QString SirketBaglantiMetni(const QString &kullaniciKodu) const;

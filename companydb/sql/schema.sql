@@ -221,7 +221,9 @@ CREATE TABLE TB_ARAC (
 -- what the search index holds for the product (search.sql), kept so that its entry can be replaced.
 -- NOT_VAR, TAMAMLAYICI_VAR and ARAC_MARKA repeat what TBLSTOKBIL, tb_tamamlayici_urundetay and
 -- TB_STOKARAC say about the product, kept by triggers (search.sql), so that a list row reads them
--- without three lookups.
+-- without three lookups. DEPO_DURUMU is the main warehouse's stock state ('1VAR' ... '5YOK', as
+-- VW_LISTE.STOK_DURUM gives it), kept by triggers when balances change (stockstate.sql), so that a
+-- search by stock state reads an index instead of every product.
 CREATE TABLE TB_STOKSABIT (
   STOK_ID INTEGER PRIMARY KEY,
   STOK_KODU TEXT NOT NULL COLLATE TR,
@@ -261,7 +263,8 @@ CREATE TABLE TB_STOKSABIT (
   ARAMA_METIN TEXT NOT NULL DEFAULT '',
   NOT_VAR INTEGER NOT NULL DEFAULT 0,
   TAMAMLAYICI_VAR INTEGER NOT NULL DEFAULT 0,
-  ARAC_MARKA TEXT NOT NULL DEFAULT '' COLLATE TR
+  ARAC_MARKA TEXT NOT NULL DEFAULT '' COLLATE TR,
+  DEPO_DURUMU TEXT NOT NULL DEFAULT '5YOK'
 );
 
 -- Balances of the four warehouses (0 is the main one) and the period's movements.

@@ -460,6 +460,14 @@ void OdbcConnection::open()
     m_dbc = dbc;
 }
 
+void OdbcConnection::interrupt()
+{
+    // The driver ends the statement running on the connection (ODBC 3.8); a driver without it
+    // lets the statement run to its time-out.
+    if (m_dbc)
+        SQLCancelHandle(SQL_HANDLE_DBC, static_cast<SQLHDBC>(m_dbc));
+}
+
 void OdbcConnection::close()
 {
     if (m_dbc) {

@@ -18,6 +18,7 @@ public:
     void open() override;
     void close() override;
     bool isOpen() const override { return m_dbc != nullptr; }
+    void interrupt() override;
     Engine engine() const override { return Engine::Odbc; }
 
     Result execute(const QString &statement, const Params &params = {},

@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <cstring>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace db::sqlite {
@@ -27,6 +29,67 @@ uint weight(QChar folded)
     return 0x10100u + folded.unicode();
 }
 
+// The folded letter of each ASCII character ('I' folds to the dotless ı) and its weight, so that the
+// common case of the UTF-8 comparison needs no lookup beyond these tables.
+struct AsciiTables
+{
+    char16_t fold[128];
+    uint weight[128];
+    AsciiTables()
+    {
+        for (int c = 0; c < 128; ++c) {
+            fold[c] = trFoldChar(QChar(char16_t(c))).unicode();
+            weight[c] = db::sqlite::weight(QChar(fold[c]));
+        }
+    }
+};
+
+const AsciiTables &asciiTables()
+{
+    static const AsciiTables tables;
+    return tables;
+}
+
+// The UTF-16 code units of UTF-8 text, one at a time, exactly as the engine's own conversion to
+// UTF-16 gives them (a malformed sequence becomes U+FFFD as there, a character beyond the BMP a
+// surrogate pair), so that comparing on UTF-8 orders as comparing the converted texts did.
+class Utf8Units
+{
+public:
+    Utf8Units(const unsigned char *p, const unsigned char *end) : m_p(p), m_end(end) {}
+    bool atEnd() const { return m_low == 0 && m_p >= m_end; }
+    char16_t next()
+    {
+        if (m_low) {
+            const char16_t low = m_low;
+            m_low = 0;
+            return low;
+        }
+        static const unsigned char lead[64] = {
+            0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f,
+            0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1a, 0x1b, 0x1c, 0x1d, 0x1e, 0x1f,
+            0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f,
+            0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x00, 0x01, 0x02, 0x03, 0x00, 0x01, 0x00, 0x00};
+        uint c = *m_p++;
+        if (c >= 0xc0) {
+            c = lead[c - 0xc0];
+            while (m_p < m_end && (*m_p & 0xc0) == 0x80)
+                c = (c << 6) + (0x3f & *m_p++);
+            if (c < 0x80 || (c & 0xFFFFF800u) == 0xD800 || (c & 0xFFFFFFFEu) == 0xFFFE)
+                c = 0xFFFD;
+        }
+        if (c <= 0xFFFF)
+            return char16_t(c);
+        m_low = char16_t(0xDC00 | (c & 0x3FF));
+        return char16_t(0xD800 | (((c - 0x10000) >> 10) & 0x3FF));
+    }
+
+private:
+    const unsigned char *m_p;
+    const unsigned char *m_end;
+    char16_t m_low = 0;
+};
+
 QString argText(sqlite3_value *v)
 {
     const auto *p = static_cast<const char16_t *>(sqlite3_value_text16(v));
@@ -46,16 +109,54 @@ void resultError(sqlite3_context *ctx, const QString &message)
     sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
 }
 
-int collateTr(void *, int lenA, const void *a, int lenB, const void *b)
+int collateTr16(void *, int lenA, const void *a, int lenB, const void *b)
 {
     return trCompare(QStringView(static_cast<const char16_t *>(a), lenA / 2),
                      QStringView(static_cast<const char16_t *>(b), lenB / 2));
+}
+
+int collateTr8(void *, int lenA, const void *a, int lenB, const void *b)
+{
+    return trCompareUtf8(static_cast<const char *>(a), lenA, static_cast<const char *>(b), lenB);
+}
+
+bool isAscii(const unsigned char *p, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        if (p[i] & 0x80)
+            return false;
+    return true;
+}
+
+// The argument's UTF-8 bytes when every one of them is ASCII (the codes, flags and most names the
+// functions see), so that they are read without converting to UTF-16.
+bool asciiArg(sqlite3_value *v, const unsigned char *&p, int &bytes)
+{
+    p = sqlite3_value_text(v);
+    bytes = sqlite3_value_bytes(v);
+    return p && isAscii(p, bytes);
 }
 
 void fnTrFold(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
+        return;
+    }
+    const unsigned char *p = nullptr;
+    int bytes = 0;
+    if (asciiArg(argv[0], p, bytes)) {
+        QByteArray out;
+        out.reserve(bytes + 8);
+        for (int i = 0; i < bytes; ++i) {
+            if (p[i] == 'I')
+                out.append("\xC4\xB1", 2); // ı
+            else if (p[i] >= 'A' && p[i] <= 'Z')
+                out.append(char(p[i] + 32));
+            else
+                out.append(char(p[i]));
+        }
+        sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
         return;
     }
     resultText(ctx, trFold(argText(argv[0])));
@@ -68,21 +169,71 @@ void fnLike(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         sqlite3_result_null(ctx);
         return;
     }
-    QChar escape;
+    const unsigned char *pattern = nullptr, *text = nullptr, *escape = nullptr;
+    int patternBytes = 0, textBytes = 0, escapeBytes = 0;
+    if (asciiArg(argv[0], pattern, patternBytes) && asciiArg(argv[1], text, textBytes) &&
+        (argc < 3 || (asciiArg(argv[2], escape, escapeBytes) && escapeBytes == 1 && escape[0] != 0))) {
+        sqlite3_result_int(ctx, trLikeAscii(reinterpret_cast<const char *>(pattern), patternBytes,
+                                            reinterpret_cast<const char *>(text), textBytes,
+                                            argc > 2 ? char(escape[0]) : '\0')
+                                    ? 1
+                                    : 0);
+        return;
+    }
+    QChar escapeChar;
     if (argc > 2) {
         const QString e = argText(argv[2]);
         if (e.size() != 1) {
             sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
             return;
         }
-        escape = e.at(0);
+        escapeChar = e.at(0);
     }
-    sqlite3_result_int(ctx, trLike(argText(argv[0]), argText(argv[1]), escape) ? 1 : 0);
+    sqlite3_result_int(ctx, trLike(argText(argv[0]), argText(argv[1]), escapeChar) ? 1 : 0);
+}
+
+// The clock's moment as text, formatted once a second: a view that compares every row with the day
+// (the running campaigns of the price views) asks for it row after row.
+// contains(text, part): 1 when the bytes of part occur in text, 0 when not, NULL when either is NULL.
+// The catalogue search checks its folded text on a candidate's search text with it: the engine's
+// instr() compares at every position with a call of its own.
+void fnContains(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *text = sqlite3_value_text(argv[0]);
+    const int textBytes = sqlite3_value_bytes(argv[0]);
+    const auto *part = sqlite3_value_text(argv[1]);
+    const int partBytes = sqlite3_value_bytes(argv[1]);
+    if (!text || !part) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    sqlite3_result_int(ctx, memmem(text, size_t(textBytes), part, size_t(partBytes)) != nullptr ? 1 : 0);
 }
 
 void fnGetDate(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    resultText(ctx, formatDateTime(Clock::now()));
+    struct Formatted
+    {
+        bool valid = false;
+        bool fixed = false;
+        qint64 second = 0;
+        QByteArray text;
+    };
+    thread_local Formatted last;
+    const bool fixed = Clock::isFixed();
+    const QDateTime fixedMoment = fixed ? Clock::now() : QDateTime();
+    const qint64 second = fixed ? fixedMoment.toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+    if (!last.valid || last.fixed != fixed || last.second != second) {
+        last.text = formatDateTime(fixed ? fixedMoment : QDateTime::fromSecsSinceEpoch(second)).toUtf8();
+        last.fixed = fixed;
+        last.second = second;
+        last.valid = true;
+    }
+    sqlite3_result_text(ctx, last.text.constData(), int(last.text.size()), SQLITE_TRANSIENT);
 }
 
 void fnIsNull(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -378,16 +529,55 @@ int trCompare(QStringView a, QStringView b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool trLike(QStringView pattern, QStringView text, QChar escape)
+int trCompareUtf8(const char *a, int lenA, const char *b, int lenB)
 {
-    // Iterative matcher with back-tracking to the last '%'.
+    const auto *pa = reinterpret_cast<const unsigned char *>(a);
+    const auto *pb = reinterpret_cast<const unsigned char *>(b);
+    // Equal bytes are equal units: skip them. The comparison goes on from a character's start: the
+    // byte before it is ASCII (or there is none), whatever follows in either text.
+    const int n = std::min(lenA, lenB);
+    int start = 0;
+    while (start < n && pa[start] == pb[start])
+        ++start;
+    if (start == lenA && start == lenB)
+        return 0;
+    while (start > 0 && (pa[start - 1] & 0x80))
+        --start;
+    const AsciiTables &t = asciiTables();
+    Utf8Units ua(pa + start, pa + lenA);
+    Utf8Units ub(pb + start, pb + lenB);
+    while (!ua.atEnd() && !ub.atEnd()) {
+        const char16_t ca = ua.next();
+        const char16_t cb = ub.next();
+        if (ca == cb)
+            continue;
+        const char16_t fa = ca < 128 ? t.fold[ca] : trFoldChar(QChar(ca)).unicode();
+        const char16_t fb = cb < 128 ? t.fold[cb] : trFoldChar(QChar(cb)).unicode();
+        if (fa == fb)
+            continue;
+        const uint wa = fa < 128 ? t.weight[fa] : weight(QChar(fa));
+        const uint wb = fb < 128 ? t.weight[fb] : weight(QChar(fb));
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+    }
+    return ua.atEnd() && ub.atEnd() ? 0 : (ua.atEnd() ? -1 : 1);
+}
+
+namespace {
+
+// The one LIKE matcher: back-tracking to the last '%', characters compared folded. `pattern(i)` and
+// `text(i)` read the i-th character as a QChar.
+template <class Pattern, class Text, class Fold>
+bool likeMatch(const Pattern &pattern, qsizetype patternSize, const Text &text, qsizetype textSize, QChar escape,
+               Fold fold)
+{
     qsizetype p = 0, t = 0, starP = -1, starT = 0;
     const bool hasEscape = !escape.isNull();
-    while (t < text.size()) {
-        if (p < pattern.size()) {
-            const QChar pc = pattern.at(p);
-            if (hasEscape && pc == escape && p + 1 < pattern.size()) {
-                if (trFoldChar(pattern.at(p + 1)) == trFoldChar(text.at(t))) {
+    while (t < textSize) {
+        if (p < patternSize) {
+            const QChar pc = pattern(p);
+            if (hasEscape && pc == escape && p + 1 < patternSize) {
+                if (fold(pattern(p + 1)) == fold(text(t))) {
                     p += 2;
                     ++t;
                     continue;
@@ -396,7 +586,7 @@ bool trLike(QStringView pattern, QStringView text, QChar escape)
                 starP = ++p;
                 starT = t;
                 continue;
-            } else if (pc == QLatin1Char('_') || trFoldChar(pc) == trFoldChar(text.at(t))) {
+            } else if (pc == QLatin1Char('_') || fold(pc) == fold(text(t))) {
                 ++p;
                 ++t;
                 continue;
@@ -407,14 +597,42 @@ bool trLike(QStringView pattern, QStringView text, QChar escape)
         p = starP;
         t = ++starT;
     }
-    while (p < pattern.size() && pattern.at(p) == QLatin1Char('%'))
+    while (p < patternSize && pattern(p) == QLatin1Char('%'))
         ++p;
-    return p == pattern.size();
+    return p == patternSize;
+}
+
+} // namespace
+
+bool trLike(QStringView pattern, QStringView text, QChar escape)
+{
+    return likeMatch([&](qsizetype i) { return pattern.at(i); }, pattern.size(),
+                     [&](qsizetype i) { return text.at(i); }, text.size(), escape, trFoldChar);
+}
+
+bool trLikeAscii(const char *pattern, int patternBytes, const char *text, int textBytes, char escape)
+{
+    const AsciiTables &t = asciiTables();
+    return likeMatch([&](qsizetype i) { return QChar(QLatin1Char(pattern[i])); }, patternBytes,
+                     [&](qsizetype i) { return QChar(QLatin1Char(text[i])); }, textBytes,
+                     escape ? QChar(QLatin1Char(escape)) : QChar(),
+                     [&](QChar c) { return QChar(t.fold[c.unicode() & 0x7f]); });
+}
+
+void configureEngine()
+{
+    static std::once_flag once;
+    // The engine refuses a setting once it has started (another part of the process opened a
+    // handle first): the statistics then stay on, which only costs time.
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 void installExtensions(sqlite3 *db)
 {
-    sqlite3_create_collation_v2(db, "TR", SQLITE_UTF16_ALIGNED, nullptr, collateTr, nullptr);
+    // The database is UTF-8: the UTF-8 comparison is the one the engine calls; the UTF-16 one serves
+    // a database kept in UTF-16, where converting would otherwise be needed the other way.
+    sqlite3_create_collation_v2(db, "TR", SQLITE_UTF8, nullptr, collateTr8, nullptr);
+    sqlite3_create_collation_v2(db, "TR", SQLITE_UTF16_ALIGNED, nullptr, collateTr16, nullptr);
 
     const int pure = SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     createFunction(db, "like", 2, pure, fnLike);
@@ -422,6 +640,7 @@ void installExtensions(sqlite3 *db)
     createFunction(db, "trlike", 2, pure, fnLike);
     createFunction(db, "trlike", 3, pure, fnLike);
     createFunction(db, "trfold", 1, pure, fnTrFold);
+    createFunction(db, "contains", 2, pure, fnContains);
     createFunction(db, "getdate", 0, SQLITE_INNOCUOUS, fnGetDate);
     createFunction(db, "isnull", 2, pure, fnIsNull);
     createFunction(db, "rightstr", 2, pure, fnRight);

@@ -7,6 +7,11 @@ struct sqlite3;
 
 namespace db::sqlite {
 
+// Process-wide settings of the engine, made once before the first handle opens (later calls do
+// nothing): no memory statistics, whose global mutex every allocation of every connection would
+// otherwise take. Every opener of a handle calls it first.
+void configureEngine();
+
 // Installs on a raw handle what the reference database's schema, views and procedures rely on:
 // the collation TR (Turkish case-insensitive, Turkish alphabet order), LIKE with Turkish case
 // folding, and the helper functions getdate, dateadd, datediff, isnull, rightstr/leftstr, trfold,
@@ -24,8 +29,14 @@ QChar trFoldChar(QChar c);
 QString trFold(QStringView text);
 // <0, 0, >0 by the Turkish alphabet, case-insensitively.
 int trCompare(QStringView a, QStringView b);
+// The same on UTF-8 texts as they are stored, without converting them: the answer is the one
+// trCompare gives for the texts the engine's conversion to UTF-16 would make (malformed bytes
+// included). The collation TR runs this.
+int trCompareUtf8(const char *a, int lenA, const char *b, int lenB);
 // SQL LIKE ('%', '_', optional escape) with Turkish case folding.
 bool trLike(QStringView pattern, QStringView text, QChar escape = QChar());
+// The same for ASCII pattern and text (escape '\0': none).
+bool trLikeAscii(const char *pattern, int patternBytes, const char *text, int textBytes, char escape = '\0');
 
 // 'YYYY-MM-DD HH:MM:SS', the stored form of date-times.
 QString formatDateTime(const QDateTime &moment);

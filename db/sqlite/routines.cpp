@@ -118,7 +118,7 @@ struct Compiler
         if (condition.isEmpty())
             throw definitionError(proc.name, QStringLiteral("IF koşulu boş"));
         frame.pendingJump =
-            emitInstruction(Instruction{Instruction::JumpIfFalse, condition, {}, RoutineParam::Text, -1, {}});
+            emitInstruction(Instruction{Instruction::JumpIfFalse, condition, {}, RoutineParam::Text, -1, {}, {}});
         statement(t.mid(then + 1));
     }
 
@@ -139,7 +139,8 @@ struct Compiler
             if (frames.isEmpty() || frames.last().pendingJump < 0)
                 throw definitionError(proc.name, QStringLiteral("IF olmadan ELSE"));
             Frame &frame = frames.last();
-            frame.exitJumps.append(emitInstruction(Instruction{Instruction::Jump, {}, {}, RoutineParam::Text, -1, {}}));
+            frame.exitJumps.append(
+                emitInstruction(Instruction{Instruction::Jump, {}, {}, RoutineParam::Text, -1, {}, {}}));
             proc.code[frame.pendingJump].target = int(proc.code.size());
             frame.pendingJump = -1;
             if (first.isWord(QLatin1String("elseif"))) {
@@ -174,24 +175,25 @@ struct Compiler
             if (expression.isEmpty())
                 throw definitionError(proc.name, QStringLiteral("SET %1: ifade eksik").arg(t.at(second).text));
             emitInstruction(
-                Instruction{Instruction::Set, expression, t.at(second).text.mid(1), RoutineParam::Text, -1, {}});
+                Instruction{Instruction::Set, expression, t.at(second).text.mid(1), RoutineParam::Text, -1, {}, {}});
             return;
         }
         if (first.isWord(QLatin1String("declare"))) {
             const QList<RoutineParam> vars = parseRoutineParams(proc.name, join(t, f + 1));
             for (const RoutineParam &v : vars)
-                emitInstruction(Instruction{Instruction::Declare, v.defaultExpression, v.name, v.type, -1, {}});
+                emitInstruction(Instruction{Instruction::Declare, v.defaultExpression, v.name, v.type, -1, {}, {}});
             return;
         }
         if (first.isWord(QLatin1String("return"))) {
-            emitInstruction(Instruction{Instruction::Return, trimmedJoin(t, f + 1), {}, RoutineParam::Text, -1, {}});
+            emitInstruction(
+                Instruction{Instruction::Return, trimmedJoin(t, f + 1), {}, RoutineParam::Text, -1, {}, {}});
             return;
         }
         if (first.isWord(QLatin1String("raise"))) {
             const QString expression = trimmedJoin(t, f + 1);
             if (expression.isEmpty())
                 throw definitionError(proc.name, QStringLiteral("RAISE: ileti eksik"));
-            emitInstruction(Instruction{Instruction::Raise, expression, {}, RoutineParam::Text, -1, {}});
+            emitInstruction(Instruction{Instruction::Raise, expression, {}, RoutineParam::Text, -1, {}, {}});
             return;
         }
         if (first.isWord(QLatin1String("exec")) || first.isWord(QLatin1String("execute"))) {
@@ -199,7 +201,7 @@ struct Compiler
             if (!call)
                 throw definitionError(proc.name, QStringLiteral("EXEC: yordam adı eksik"));
             proc.writes = true;
-            emitInstruction(Instruction{Instruction::Exec, {}, {}, RoutineParam::Text, -1, *call});
+            emitInstruction(Instruction{Instruction::Exec, {}, {}, RoutineParam::Text, -1, *call, {}});
             return;
         }
         static const QSet<QString> writers = {
@@ -211,7 +213,7 @@ struct Compiler
             for (const Token &tok : t)
                 if (tok.kind == Token::Word && writers.contains(tok.text.toLower()))
                     proc.writes = true;
-        emitInstruction(Instruction{Instruction::Sql, trimmedJoin(t, f), {}, RoutineParam::Text, -1, {}});
+        emitInstruction(Instruction{Instruction::Sql, trimmedJoin(t, f), {}, RoutineParam::Text, -1, {}, {}});
     }
 };
 
@@ -355,6 +357,15 @@ std::optional<ExecCall> parseExecCall(const Tokens &tokens, bool allowBare)
     return call;
 }
 
+QString expressionQuery(const QString &expression)
+{
+    const Tokens tokens = tokenize(expression);
+    const qsizetype f = nextSignificant(tokens, -1);
+    const bool query =
+        f >= 0 && (tokens.at(f).isWord(QLatin1String("select")) || tokens.at(f).isWord(QLatin1String("with")));
+    return query ? expression : QStringLiteral("SELECT ") + expression;
+}
+
 std::shared_ptr<Procedure> compileProcedure(const QString &name, const QString &declaration, const QString &body)
 {
     auto proc = std::make_shared<Procedure>();
@@ -367,6 +378,12 @@ std::shared_ptr<Procedure> compileProcedure(const QString &name, const QString &
         compiler.statement(piece);
     if (!compiler.frames.isEmpty())
         throw definitionError(name, QStringLiteral("END IF eksik"));
+    for (Instruction &in : proc->code) {
+        if (in.op == Instruction::JumpIfFalse)
+            in.query = QStringLiteral("SELECT CASE WHEN (") + in.text + QStringLiteral(") THEN 1 ELSE 0 END");
+        else if (!in.text.isEmpty() && in.op != Instruction::Sql)
+            in.query = expressionQuery(in.text);
+    }
     return proc;
 }
 

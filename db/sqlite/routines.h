@@ -50,6 +50,9 @@ struct Instruction
     RoutineParam::Type type = RoutineParam::Text; // Declare
     int target = -1;                              // Jump/JumpIfFalse
     ExecCall call;                                // Exec
+    // The statement that evaluates `text` (Set, Declare, Return, Raise; for JumpIfFalse 1 or 0 by
+    // the condition), made once when the body is compiled.
+    QString query;
 };
 
 struct Procedure
@@ -61,6 +64,10 @@ struct Procedure
     QList<Instruction> code;
     bool writes = false; // takes the write lock at once when it starts a transaction
 };
+
+// The statement that evaluates an expression: "SELECT <expression>", or the expression itself when it
+// is a whole SELECT or WITH statement.
+QString expressionQuery(const QString &expression);
 
 // Compiles a body written in the form of PROCEDURES.md; throws db::Error naming the procedure.
 std::shared_ptr<Procedure> compileProcedure(const QString &name, const QString &declaration, const QString &body);

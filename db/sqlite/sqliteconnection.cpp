@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
+#include <algorithm>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace db {
 
@@ -78,13 +80,6 @@ QString bareParamName(const QString &name)
     return name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('@')) ? name.mid(1) : name;
 }
 
-bool isQueryText(const QString &expression)
-{
-    const Tokens tokens = tokenize(expression);
-    const qsizetype f = nextSignificant(tokens, -1);
-    return f >= 0 && (tokens.at(f).isWord(QLatin1String("select")) || tokens.at(f).isWord(QLatin1String("with")));
-}
-
 } // namespace
 
 // An engine statement borrowed from the connection's cache, handed back (reset) when done.
@@ -110,11 +105,15 @@ public:
         c.m_timeoutSeconds = seconds;
         c.m_timedOut = false;
         c.m_busyWaited = 0;
+        // A stop asked for an earlier call does not reach this one.
+        if (c.m_commandDepth++ == 0)
+            c.m_interrupted.store(false);
     }
     ~CommandScope()
     {
         m_c.m_deadline = m_deadline;
         m_c.m_timeoutSeconds = m_seconds;
+        --m_c.m_commandDepth;
     }
     CommandScope(const CommandScope &) = delete;
     CommandScope &operator=(const CommandScope &) = delete;
@@ -135,6 +134,28 @@ SqliteConnection::~SqliteConnection()
     close();
 }
 
+namespace {
+
+// The page cache and the memory map of a connection, from the size of its file: the whole file
+// mapped (and room to grow), so that reading a page is no copy and no system call, within 2 GiB of
+// address space; a cache of a sixteenth of the file, between 8 and 64 MiB, for the pages written
+// and those beyond the map.
+struct MemorySettings
+{
+    qint64 mmapBytes;
+    qint64 cacheKib;
+};
+
+MemorySettings memorySettings(qint64 fileBytes)
+{
+    constexpr qint64 MiB = 1024 * 1024;
+    const qint64 mmap = std::clamp<qint64>(fileBytes + 256 * MiB, 64 * MiB, 2048 * MiB);
+    const qint64 cache = std::clamp<qint64>(fileBytes / 16, 8 * MiB, 64 * MiB);
+    return {mmap, cache / 1024};
+}
+
+} // namespace
+
 void SqliteConnection::open()
 {
     close();
@@ -145,9 +166,11 @@ void SqliteConnection::open()
     if (!info.isFile() || !info.isReadable())
         throw Error(Error::Kind::Connection, QStringLiteral("Veritabanı dosyası okunamıyor: %1").arg(path));
 
+    configureEngine();
     sqlite3 *db = nullptr;
     // A connection belongs to one thread (workers open their own), so SQLite need not lock it on
-    // every call: without the connection's mutex a large result reads markedly faster.
+    // every call: without the connection's mutex a large result reads markedly faster. The file
+    // must exist: a database that went away is a lost connection, never a new empty file.
     int rc =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -161,13 +184,23 @@ void SqliteConnection::open()
     installExtensions(db);
 
     // The first statements read the file's header: a file that is not a database fails here.
-    for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL"}) {
-        rc = sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-            sqlite3_close_v2(db);
-            throw Error(Error::Kind::Connection, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, message));
-        }
+    const MemorySettings memory = memorySettings(info.size());
+    const QByteArray pragmas =
+        QStringLiteral("PRAGMA journal_mode=WAL;PRAGMA foreign_keys=ON;PRAGMA synchronous=NORMAL;"
+                       "PRAGMA mmap_size=%1;PRAGMA cache_size=-%2")
+            .arg(memory.mmapBytes)
+            .arg(memory.cacheKib)
+            .toLatin1();
+    rc = sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        throw Error(Error::Kind::Connection, QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, message));
+    }
+    m_file = fileIdentity(path);
+    if (!m_file.valid) {
+        sqlite3_close_v2(db);
+        throw Error(Error::Kind::Connection, QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(path));
     }
     m_db = db;
     installUserFunctions(db);
@@ -183,16 +216,46 @@ void SqliteConnection::close()
     m_db = nullptr;
 }
 
-sqlite3 *SqliteConnection::requireOpen() const
+SqliteConnection::FileIdentity SqliteConnection::fileIdentity(const QString &path)
+{
+    FileIdentity identity;
+    identity.path = QFile::encodeName(path);
+    struct stat st = {};
+    if (::stat(identity.path.constData(), &st) == 0) {
+        identity.device = quint64(st.st_dev);
+        identity.inode = quint64(st.st_ino);
+        identity.valid = true;
+    }
+    return identity;
+}
+
+sqlite3 *SqliteConnection::requireOpen()
 {
     if (!m_db)
         throw Error(Error::Kind::Connection, QStringLiteral("Veritabanı bağlantısı kapalı"));
+    // The file the connection opened must still be the one at its path: removed or replaced (a
+    // restore, a copy moved over it), the handle reads a file nobody sees and loses what it writes.
+    // The connection is closed then and reported lost; opening again takes the file that is there,
+    // or fails when there is none.
+    struct stat st = {};
+    if (::stat(m_file.path.constData(), &st) != 0) {
+        close();
+        throw Error(Error::Kind::Connection,
+                    QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(m_options.sqlitePath));
+    }
+    if (quint64(st.st_dev) != m_file.device || quint64(st.st_ino) != m_file.inode) {
+        close();
+        throw Error(Error::Kind::Connection,
+                    QStringLiteral("Veritabanı dosyası değişti: %1").arg(m_options.sqlitePath));
+    }
     return m_db;
 }
 
 int SqliteConnection::progressHandler(void *self)
 {
     auto *c = static_cast<SqliteConnection *>(self);
+    if (c->m_interrupted.load())
+        return 1;
     if (!c->m_deadline.isForever() && c->m_deadline.hasExpired()) {
         c->m_timedOut = true;
         return 1;
@@ -228,14 +291,16 @@ void SqliteConnection::raise(int rc, const QString &context) const
     if (primary == SQLITE_INTERRUPT && m_timedOut)
         throw Error(Error::Kind::Timeout,
                     QStringLiteral("Sorgu zaman aşımına uğradı (%1 saniye)").arg(m_timeoutSeconds));
+    if (primary == SQLITE_INTERRUPT && m_interrupted.load())
+        throw Error(Error::Kind::General, QStringLiteral("Sorgu durduruldu"));
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         throw Error(Error::Kind::Timeout, QStringLiteral("Veritabanı kilitli: %1 ms beklendi, işlem yapılamadı (%2)")
                                               .arg(m_busyWaited)
                                               .arg(engineMessage));
-    const Error::Kind kind =
-        primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB || primary == SQLITE_IOERR || primary == SQLITE_MISUSE
-            ? Error::Kind::Connection
-            : Error::Kind::General;
+    const Error::Kind kind = primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB || primary == SQLITE_IOERR ||
+                                     primary == SQLITE_MISUSE || rc == SQLITE_READONLY_DBMOVED
+                                 ? Error::Kind::Connection
+                                 : Error::Kind::General;
     throw Error(kind, context.isEmpty() ? engineMessage : context + QStringLiteral(": ") + engineMessage);
 }
 
@@ -383,8 +448,13 @@ std::shared_ptr<Procedure> SqliteConnection::loadProcedure(const QString &name)
 
 QVariant SqliteConnection::evaluate(const QString &expression, const CallFrame &frame)
 {
+    return evaluateQuery(expressionQuery(expression), frame);
+}
+
+QVariant SqliteConnection::evaluateQuery(const QString &query, const CallFrame &frame)
+{
     Result r;
-    runStatement(isQueryText(expression) ? expression : QStringLiteral("SELECT ") + expression, nullptr, &frame, r);
+    runStatement(query, nullptr, &frame, r);
     const RowSet &rows = r.first();
     return rows.isEmpty() || rows.columnCount() == 0 ? QVariant() : rows.at(0, 0);
 }
@@ -469,16 +539,15 @@ void SqliteConnection::runProcedure(const Procedure &proc, CallFrame &frame, Res
             ++pc;
             break;
         case Instruction::Set:
-            frame.set(in.variable, evaluate(in.text, frame));
+            frame.set(in.variable, evaluateQuery(in.query, frame));
             ++pc;
             break;
         case Instruction::Declare:
-            frame.declare(in.variable, in.type, in.text.isEmpty() ? QVariant() : evaluate(in.text, frame));
+            frame.declare(in.variable, in.type, in.text.isEmpty() ? QVariant() : evaluateQuery(in.query, frame));
             ++pc;
             break;
         case Instruction::JumpIfFalse: {
-            const QVariant v =
-                evaluate(QStringLiteral("CASE WHEN (") + in.text + QStringLiteral(") THEN 1 ELSE 0 END"), frame);
+            const QVariant v = evaluateQuery(in.query, frame);
             pc = v.toLongLong() != 0 ? pc + 1 : in.target;
             break;
         }
@@ -487,10 +556,10 @@ void SqliteConnection::runProcedure(const Procedure &proc, CallFrame &frame, Res
             break;
         case Instruction::Return:
             if (!in.text.isEmpty())
-                frame.returnValue = evaluate(in.text, frame);
+                frame.returnValue = evaluateQuery(in.query, frame);
             return;
         case Instruction::Raise: {
-            const QVariant message = evaluate(in.text, frame);
+            const QVariant message = evaluateQuery(in.query, frame);
             throw Error(Error::Kind::General, message.isNull() ? proc.name : message.toString());
         }
         case Instruction::Exec: {

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -22,7 +23,8 @@ struct CallFrame;
 } // namespace sqlite
 
 // The embedded reference company database: one SQLite file, opened in WAL mode with a busy
-// time-out, foreign keys on and the engine's functions installed. Statements arrive in the
+// time-out, foreign keys on, a page cache and memory map sized for the file and the engine's
+// functions installed. Every call checks that the file at the path is still the one it opened. Statements arrive in the
 // client's T-SQL and are translated; procedures and functions are stored in the file itself
 // (db/sqlite/PROCEDURES.md) and each procedure call is atomic.
 class SqliteConnection : public Connection
@@ -55,6 +57,8 @@ public:
     // parameter name given (names with or without '@').
     void validateProcedure(const QString &name, const QStringList &parameterNames);
 
+    void interrupt() override { m_interrupted.store(true); }
+
     sqlite3 *handle() const { return m_db; }
     const ConnectionOptions &options() const { return m_options; }
 
@@ -62,7 +66,9 @@ private:
     friend struct StatementLease;
     class CommandScope;
 
-    sqlite3 *requireOpen() const;
+    // The open handle; throws db::Error (Connection) when the connection is closed or its file was
+    // removed or replaced since it opened (the connection is closed then).
+    sqlite3 *requireOpen();
     sqlite3_stmt *takeStatement(const QString &sql);
     void returnStatement(const QString &sql, sqlite3_stmt *stmt);
     void clearStatementCache();
@@ -73,20 +79,34 @@ private:
     void runProcedure(const sqlite::Procedure &proc, sqlite::CallFrame &frame, Result &result, int nesting);
     void runAtomically(bool writes, const std::function<void()> &body);
     QVariant evaluate(const QString &expression, const sqlite::CallFrame &frame);
+    QVariant evaluateQuery(const QString &query, const sqlite::CallFrame &frame);
     void runStatement(const QString &sql, const Params *params, const sqlite::CallFrame *frame, Result &result);
     [[noreturn]] void raise(int rc, const QString &context = {}) const;
 
     static int progressHandler(void *self);
     static int busyHandler(void *self, int count);
 
+    // Which file the connection opened: its device and inode, checked at every call.
+    struct FileIdentity
+    {
+        QByteArray path;
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool valid = false;
+    };
+    static FileIdentity fileIdentity(const QString &path);
+
     ConnectionOptions m_options;
     sqlite3 *m_db = nullptr;
+    FileIdentity m_file;
     std::unique_ptr<sqlite::TranslationCache> m_translations;
     QHash<QString, std::shared_ptr<sqlite::Procedure>> m_procedures; // lower-cased name
     QMultiHash<QString, sqlite3_stmt *> m_idleStatements;
     QDeadlineTimer m_deadline = QDeadlineTimer(QDeadlineTimer::Forever);
     int m_timeoutSeconds = 0;
     bool m_timedOut = false;
+    std::atomic<bool> m_interrupted{false}; // set by interrupt(), from any thread
+    int m_commandDepth = 0;
     QElapsedTimer m_busySince;
     qint64 m_busyWaited = 0;
 };

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTimer>
 #include <QtTest>
 
 // The search page on a fresh reference company database, driven through its controls by their
@@ -203,6 +205,11 @@ struct Kurulum
     std::unique_ptr<TAramaSayfasi> sayfa;
 };
 
+// A search procedure the database holds for seconds (a count to a hundred million).
+const QString YavasArama = QStringLiteral(
+    "UPDATE sys_procedures SET body = 'WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < "
+    "100000000) SELECT count(*) AS N FROM c' WHERE name = '%1'");
+
 db::Param metin(const char *ad, const QString &deger)
 {
     return {QString::fromLatin1(ad), db::Type::Text, db::Direction::Input, deger};
@@ -246,6 +253,8 @@ private Q_SLOTS:
     void gorunumDegistir();
     void tedarikciPenceresi();
     void tedarikciSonrasiAramaHatasi();
+    void yavasAramaDurdurulur();
+    void yeniAramaEskisininYeriniAlir();
     void aramaYetkisiYok();
     void aramaHatasi();
     void kotuGirdiGuvenle_data();
@@ -717,6 +726,64 @@ void TestAramaSayfasi::tedarikciSonrasiAramaHatasi()
     QCOMPARE(hatalar.mesajlar().size(), 2);
     QVERIFY(hatalar.mesajlar().at(0).contains(QStringLiteral("arama bozuk")));
     QVERIFY(hatalar.mesajlar().at(1).contains(QStringLiteral("pencere bozuk")));
+}
+
+void TestAramaSayfasi::yavasAramaDurdurulur()
+{
+    // A search the database holds: the window goes on handling its events, Esc stops the search,
+    // the earlier rows stay and the page says so; nothing is logged for it.
+    Kurulum k;
+    MessageRecorder mesajlar;
+    k.marka()->setCurrentText(QStringLiteral("ZİRVE"));
+    k.sayfa->actBulExecute();
+    const QStringList onceki = k.kodlar();
+    QVERIFY(!onceki.isEmpty());
+    const int loglar = k.logSayisi();
+    k.baglanti->execute(YavasArama.arg(QStringLiteral("ap_Liste")));
+
+    int tikler = 0;
+    QTimer sayac;
+    sayac.setInterval(20);
+    connect(&sayac, &QTimer::timeout, this, [&tikler] { ++tikler; });
+    sayac.start();
+    bool durdurDugmesi = false;
+    QTimer::singleShot(400, this, [&] {
+        durdurDugmesi = k.w<QPushButton>("btnDurdur")->isVisible();
+        QTest::keyClick(k.sayfa.get(), Qt::Key_Escape);
+    });
+    QElapsedTimer sure;
+    sure.start();
+    k.sayfa->actBulExecute();
+    QVERIFY2(sure.elapsed() < 3000, "the search ran out instead of stopping");
+    QVERIFY2(tikler >= 5, qPrintable(QString::number(tikler)));
+    QVERIFY(durdurDugmesi);
+    QVERIFY(!k.w<QPushButton>("btnDurdur")->isVisible());
+    QCOMPARE(k.kodlar(), onceki);
+    QVERIFY(k.sayfa->qryListe());
+    QVERIFY(k.w<QLabel>("lblAramaDurumu")->text().startsWith(QStringLiteral("Arama durduruldu")));
+    QCOMPARE(k.logSayisi(), loglar);
+    QVERIFY(mesajlar.messages().isEmpty());
+}
+
+void TestAramaSayfasi::yeniAramaEskisininYeriniAlir()
+{
+    // While the list view's search is held, the catalogue view's search is asked: it takes the
+    // place of the first, whose rows never come; one log row, for the second.
+    Kurulum k;
+    MessageRecorder mesajlar;
+    k.marka()->setCurrentText(QStringLiteral("ZİRVE"));
+    const int loglar = k.logSayisi();
+    k.baglanti->execute(YavasArama.arg(QStringLiteral("ap_Liste")));
+    QTimer::singleShot(300, this, [&] { k.sayfa->btnGorunumClick(); });
+    QElapsedTimer sure;
+    sure.start();
+    k.sayfa->actBulExecute();
+    QVERIFY2(sure.elapsed() < 3000, "the first search was not stopped");
+    QCOMPARE(k.sayfa->aramaYordami(), QStringLiteral("ap_ListeNew"));
+    QVERIFY(k.grid()->rowCount() > 0);
+    QVERIFY(k.grid()->rowSet().hasColumn(QStringLiteral("STOK_IMG")));
+    QCOMPARE(k.logSayisi(), loglar + 1);
+    QVERIFY(mesajlar.messages().isEmpty());
 }
 
 void TestAramaSayfasi::aramaYetkisiYok()

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void aracMarkaVeModeleGore();
     void stokDurumunaGore_data();
     void stokDurumunaGore();
+    void saklananStokDurumuBakiyeyiIzler_data();
+    void saklananStokDurumuBakiyeyiIzler();
     void kampanyaliVeYeniUrunler();
     void muadilGrubu();
     void tamamlayiciListesiVeriOlarakOkunur();
@@ -302,6 +304,84 @@ void TestKatalogArama::stokDurumunaGore()
     // the blank item (a single space) filters nothing
     k.durum = QStringLiteral(" ");
     QVERIFY(ara(k).rowCount() > rs.rowCount());
+}
+
+void TestKatalogArama::saklananStokDurumuBakiyeyiIzler_data()
+{
+    // a new product (code YDR-<n>, critical quantity 5, incoming from the supplier), then changes of
+    // its balance and supply; the state the search filters on follows each of them
+    QTest::addColumn<QStringList>("degisiklikler");
+    QTest::addColumn<QString>("durum");
+    const QString bakiye = QStringLiteral("INSERT INTO TB_STOKBAKIYE (STOK_ID, BAKIYE0) VALUES (:ID, %1)");
+    QTest::newRow("bakiyesiz urun") << QStringList() << QStringLiteral("3YOL");
+    QTest::newRow("bakiye eklenir") << QStringList{bakiye.arg(50)} << QStringLiteral("1VAR");
+    QTest::newRow("kritik miktarda") << QStringList{bakiye.arg(3)} << QStringLiteral("2KRT");
+    QTest::newRow("bakiye azalir")
+        << QStringList{bakiye.arg(50), QStringLiteral("UPDATE TB_STOKBAKIYE SET BAKIYE0 = 5 WHERE STOK_ID = :ID")}
+        << QStringLiteral("2KRT");
+    QTest::newRow("bakiye biter")
+        << QStringList{bakiye.arg(50), QStringLiteral("UPDATE TB_STOKBAKIYE SET BAKIYE0 = 0 WHERE STOK_ID = :ID")}
+        << QStringLiteral("3YOL");
+    QTest::newRow("bakiye satiri silinir")
+        << QStringList{bakiye.arg(50), QStringLiteral("DELETE FROM TB_STOKBAKIYE WHERE STOK_ID = :ID")}
+        << QStringLiteral("3YOL");
+    QTest::newRow("bakiye baska urune gecer")
+        << QStringList{bakiye.arg(50), QStringLiteral("UPDATE TB_STOKBAKIYE SET STOK_ID = :ID + 1 WHERE STOK_ID = :ID")}
+        << QStringLiteral("3YOL");
+    QTest::newRow("kritik miktar iner")
+        << QStringList{bakiye.arg(3), QStringLiteral("UPDATE TB_STOKSABIT SET KRITIK_MIKTAR = 1 WHERE STOK_ID = :ID")}
+        << QStringLiteral("1VAR");
+    QTest::newRow("mal kabulde") << QStringList{QStringLiteral(
+                                        "UPDATE TB_STOKSABIT SET TEDARIK_DURUMU = 'MAL' WHERE STOK_ID = :ID")}
+                                 << QStringLiteral("3MAL");
+    QTest::newRow("siparisle") << QStringList{QStringLiteral(
+                                      "UPDATE TB_STOKSABIT SET TEDARIK_DURUMU = 'SU' WHERE STOK_ID = :ID")}
+                               << QStringLiteral("4SU");
+    QTest::newRow("arayiniz") << QStringList{QStringLiteral(
+                                     "UPDATE TB_STOKSABIT SET TEDARIK_DURUMU = 'ARA' WHERE STOK_ID = :ID")}
+                              << QStringLiteral("3ARA");
+    QTest::newRow("tedarik yok") << QStringList{QStringLiteral(
+                                        "UPDATE TB_STOKSABIT SET TEDARIK_DURUMU = '' WHERE STOK_ID = :ID")}
+                                 << QStringLiteral("5YOK");
+}
+
+void TestKatalogArama::saklananStokDurumuBakiyeyiIzler()
+{
+    QFETCH(QStringList, degisiklikler);
+    QFETCH(QString, durum);
+    static qint64 sira = 0;
+    const qint64 id = 990200 + 2 * ++sira;
+    const QString kod = QStringLiteral("YDR-%1").arg(id);
+    const db::Param idParam = tam(QStringLiteral("ID"), id);
+    // and a second one, where a balance may move to
+    for (const qint64 urun : {id, id + 1})
+        m_db->calistir(
+            QStringLiteral("INSERT INTO TB_STOKSABIT (STOK_ID, STOK_KODU, STOK_ADI, MARKA, GRUP_KODU, KOD_1, "
+                           "KRITIK_MIKTAR, TEDARIK_DURUMU, SATIS_FIAT1) VALUES (:ID, :K, 'DURUM DENEME', "
+                           "'AKSAN', 'FRN', 'FRN01', 5, 'YOL', 10)"),
+            {tam(QStringLiteral("ID"), urun), metin(QStringLiteral("K"), QStringLiteral("YDR-%1").arg(urun))});
+    for (const QString &cumle : degisiklikler)
+        m_db->calistir(cumle, {idParam});
+    // kept as the lists compute it
+    QCOMPARE(
+        m_db->deger(QStringLiteral("SELECT DEPO_DURUMU FROM TB_STOKSABIT WHERE STOK_ID = :ID"), {idParam}).toString(),
+        durum);
+    QCOMPARE(m_db->deger(QStringLiteral("SELECT STOK_DURUM FROM VW_LISTE WHERE STOK_ID = :ID"), {idParam}).toString(),
+             durum);
+    QCOMPARE(m_db->deger(QStringLiteral("SELECT count(*) FROM TB_STOKSABIT s JOIN VW_LISTE v ON v.STOK_ID = s.STOK_ID "
+                                        "WHERE s.STOK_ID = :ID + 1 AND v.STOK_DURUM = s.DEPO_DURUMU"),
+                         {idParam})
+                 .toInt(),
+             1);
+    // found by its state, through the state and together with its supplier, and by no other state
+    Kriter k;
+    k.plasiyer = true;
+    k.durum = durum;
+    QVERIFY(kodlar(ara(k)).contains(kod));
+    k.marka = QStringLiteral("AKSAN");
+    QVERIFY(kodlar(ara(k)).contains(kod));
+    k.durum = durum == QLatin1String("1VAR") ? QStringLiteral("5YOK") : QStringLiteral("1VAR");
+    QVERIFY(!kodlar(ara(k)).contains(kod));
 }
 
 void TestKatalogArama::kampanyaliVeYeniUrunler()

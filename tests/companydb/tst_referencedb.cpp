@@ -1,5 +1,7 @@
 #include "referansfixture.h"
 
+#include "db/sqlite/extensions.h"
+#include "platform/crypto.h"
 #include "velmora_version.h"
 
 #include <QDir>
@@ -62,9 +64,12 @@ private Q_SLOTS:
     void yordamlarYenilenir();
     void yeniSemaDokunulmaz();
     void eskiAramaMetniYenilenir();
+    void eskiDosyayaStokDurumuEklenir();
+    void eskiDosyaninKilitSifreleriOzetlenir();
     void kopyalarBagimsizdir();
     void basarisizOlusturmaIzBirakmaz();
     void ayniTohumAyniKatalog();
+    void karisimIcinBosStokDurumu();
     void demoSirketi();
 
 private:
@@ -222,6 +227,84 @@ void TestReferenceDb::eskiAramaMetniYenilenir()
         0);
 }
 
+void TestReferenceDb::eskiDosyayaStokDurumuEklenir()
+{
+    // A file of version 2 computed every product's stock state when asked: a search by state read
+    // every product. Opening it adds the kept state, its index and its triggers.
+    const QString yol = m_klasor.filePath(QStringLiteral("surum2.db"));
+    companydb::copyFreshReferenceDatabase(yol);
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(yol).constData(), &db);
+        db::sqlite::installExtensions(db); // the schema's collation, for dropping the column
+        for (const char *cumle :
+             {"DROP TRIGGER TR_STOKSABIT_DURUM_EKLE", "DROP TRIGGER TR_STOKSABIT_DURUM_DEGISTIR",
+              "DROP TRIGGER TR_STOKBAKIYE_DURUM_EKLE", "DROP TRIGGER TR_STOKBAKIYE_DURUM_DEGISTIR",
+              "DROP TRIGGER TR_STOKBAKIYE_DURUM_SIL", "DROP INDEX IX_STOKSABIT_DURUM", "DROP VIEW VW_STOKDURUMU",
+              "ALTER TABLE TB_STOKSABIT DROP COLUMN DEPO_DURUMU", "PRAGMA user_version = 2"})
+            QCOMPARE(sqlite3_exec(db, cumle, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    // a balance changed while the file was at version 2
+    tekDeger(yol, QStringLiteral("UPDATE TB_STOKBAKIYE SET BAKIYE0 = 0 WHERE STOK_ID = 10"));
+    QCOMPARE(companydb::schemaVersion(yol), 2);
+    QVERIFY(!companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT s JOIN VW_LISTE v ON v.STOK_ID = "
+                                          "s.STOK_ID WHERE v.STOK_DURUM = s.DEPO_DURUMU"))
+                 .toInt(),
+             5000);
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('IX_STOKSABIT_DURUM', "
+                                          "'TR_STOKBAKIYE_DURUM_DEGISTIR', 'VW_STOKDURUMU')"))
+                 .toInt(),
+             3);
+    // and keeps it from now on
+    tekDeger(yol, QStringLiteral("UPDATE TB_STOKBAKIYE SET BAKIYE0 = 500 WHERE STOK_ID = 10"));
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT DEPO_DURUMU FROM TB_STOKSABIT WHERE STOK_ID = 10")).toString(),
+             QStringLiteral("1VAR"));
+    // the search procedures of the file are this program's
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM sys_procedures WHERE name IN ('ap_Liste', "
+                                          "'ap_ListeNew')"))
+                 .toInt(),
+             2);
+}
+
+void TestReferenceDb::eskiDosyaninKilitSifreleriOzetlenir()
+{
+    // A file of version 3 kept an order's lock password as typed. Opening it keeps only a salted
+    // hash that still opens the lock with the same password; an order without a password stays so.
+    const QString yol = m_klasor.filePath(QStringLiteral("surum3.db"));
+    companydb::copyFreshReferenceDatabase(yol);
+    const qint64 no =
+        tekDeger(yol, QStringLiteral("SELECT min(siparis_no) FROM tb_siparis WHERE kilitli = 'H'")).toLongLong();
+    tekDeger(
+        yol,
+        QStringLiteral("UPDATE tb_siparis SET kilitli = 'E', kilit_sifre = 'gizli-7' WHERE siparis_no = %1").arg(no));
+    const int sifresiz =
+        tekDeger(yol, QStringLiteral("SELECT count(*) FROM tb_siparis WHERE ifnull(kilit_sifre, '') = ''")).toInt();
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(yol).constData(), &db);
+        sqlite3_exec(db, "PRAGMA user_version = 3", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    QVERIFY(!companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
+    const QString saklanan =
+        tekDeger(yol, QStringLiteral("SELECT kilit_sifre FROM tb_siparis WHERE siparis_no = %1").arg(no)).toString();
+    QVERIFY(saklanan != QStringLiteral("gizli-7"));
+    QVERIFY(crypto::saltedPasswordMatches(QStringLiteral("gizli-7"), saklanan));
+    QVERIFY(!crypto::saltedPasswordMatches(QStringLiteral("gizli-8"), saklanan));
+    QCOMPARE(
+        tekDeger(yol, QStringLiteral("SELECT count(*) FROM tb_siparis WHERE ifnull(kilit_sifre, '') = ''")).toInt(),
+        sifresiz);
+    // opened again, the hash is not hashed a second time
+    QVERIFY(!companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(
+        tekDeger(yol, QStringLiteral("SELECT kilit_sifre FROM tb_siparis WHERE siparis_no = %1").arg(no)).toString(),
+        saklanan);
+}
+
 void TestReferenceDb::kopyalarBagimsizdir()
 {
     const QString a = m_klasor.filePath(QStringLiteral("a.db"));
@@ -270,6 +353,24 @@ void TestReferenceDb::ayniTohumAyniKatalog()
         0);
     QCOMPARE(katalogOzeti(a), katalogOzeti(b));
     QVERIFY(katalogOzeti(a) != katalogOzeti(c));
+}
+
+void TestReferenceDb::karisimIcinBosStokDurumu()
+{
+    // the benchmarks' catalogues: the demo's stock states, but no product in goods receipt
+    companydb::CreateOptions secenek;
+    secenek.productCount = 1500;
+    secenek.goodsReceiptUnused = true;
+    const QString yol = m_klasor.filePath(QStringLiteral("karisim.db"));
+    companydb::createReferenceDatabase(yol, secenek);
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'bos_stok_durumu'")).toString(),
+             QStringLiteral("3MAL"));
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM VW_LISTE WHERE STOK_DURUM = '3MAL'")).toInt(), 0);
+    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(DISTINCT STOK_DURUM) FROM VW_LISTE")).toInt(), 6);
+    // the demo has products in every state
+    ReferansVeritabani demo;
+    QCOMPARE(demo.deger(QStringLiteral("SELECT count(DISTINCT STOK_DURUM) FROM VW_LISTE")).toInt(), 7);
+    QVERIFY(demo.deger(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'bos_stok_durumu'")).isNull());
 }
 
 void TestReferenceDb::demoSirketi()

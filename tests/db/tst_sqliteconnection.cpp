@@ -3,6 +3,7 @@
 #include "sqlitefixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <thread>
 
 using db::Error;
@@ -40,6 +41,10 @@ private Q_SLOTS:
     void openFailsWithConnectionError_data();
     void openFailsWithConnectionError();
     void closedConnectionRaisesConnectionError();
+    void fileGoneOrReplacedIsALostConnection_data();
+    void fileGoneOrReplacedIsALostConnection();
+    void sameFileKeepsWorking();
+    void wholeFileIsMapped();
     void createDispatchesToSqlite();
     void queryObjectBindsByName();
 
@@ -395,6 +400,77 @@ void TestSqliteConnection::closedConnectionRaisesConnectionError()
     VERIFY_ERROR(m_db->execute(QStringLiteral("SELECT 1")), Error::Kind::Connection, QStringLiteral("kapalı"));
     m_db->open();
     QCOMPARE(m_db->execute(QStringLiteral("SELECT 1 AS x")).first().integer(0, QStringLiteral("x")), 1);
+}
+
+void TestSqliteConnection::fileGoneOrReplacedIsALostConnection_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("removed") << "removed" << QStringLiteral("bulunamadı");
+    QTest::newRow("moved away") << "moved" << QStringLiteral("bulunamadı");
+    QTest::newRow("replaced by another database") << "replaced" << QStringLiteral("değişti");
+}
+
+void TestSqliteConnection::fileGoneOrReplacedIsALostConnection()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, message);
+    m_db->execute(QStringLiteral("INSERT INTO t (id, ad) VALUES (1, 'eski')"));
+    const QString other = m_dir->filePath(QStringLiteral("diger.db"));
+    if (what == QLatin1String("removed")) {
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(m_path + suffix);
+    } else if (what == QLatin1String("moved")) {
+        QVERIFY(QFile::rename(m_path, other));
+    } else {
+        // a restore: another database written beside it and moved over it, the old one's write-ahead
+        // log taken away with it (left there, the engine would read the old pages out of it)
+        auto second = openDatabase(createDatabaseFile(*m_dir, QStringLiteral("yeni.db")));
+        second->executeScript(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, ad TEXT);"
+                                             "INSERT INTO t VALUES (1, 'yeni');"));
+        second->close();
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(m_path + suffix);
+        QVERIFY(QFile::rename(m_dir->filePath(QStringLiteral("yeni.db")), m_path));
+    }
+    // the next call, a write as much as a read, is a lost connection; nothing is written anywhere
+    VERIFY_ERROR(m_db->execute(QStringLiteral("UPDATE t SET ad = 'kayip' WHERE id = 1")), Error::Kind::Connection,
+                 message);
+    QVERIFY(!m_db->isOpen());
+    VERIFY_ERROR(m_db->execute(QStringLiteral("SELECT ad FROM t")), Error::Kind::Connection, QStringLiteral("kapalı"));
+    if (what == QLatin1String("replaced")) {
+        // opened again, the connection reads the file that is there now
+        m_db->open();
+        QCOMPARE(m_db->execute(QStringLiteral("SELECT ad FROM t")).first().text(0, QStringLiteral("ad")),
+                 QStringLiteral("yeni"));
+        return;
+    }
+    // opening again does not make a new empty database in its place
+    VERIFY_ERROR(m_db->open(), Error::Kind::Connection, QStringLiteral("bulunamadı"));
+    QVERIFY(!QFile::exists(m_path));
+    QVERIFY(!m_db->isOpen());
+}
+
+void TestSqliteConnection::sameFileKeepsWorking()
+{
+    // writes, a checkpoint that empties the log and another connection's writes leave the file the
+    // same one
+    for (int i = 1; i <= 50; ++i)
+        m_db->execute(QStringLiteral("INSERT INTO t (id, ad) VALUES (:ID, 'x')"),
+                      {param(QStringLiteral("ID"), i, Type::Integer)});
+    m_db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    auto other = openDatabase(m_path);
+    other->execute(QStringLiteral("DELETE FROM t WHERE id > 10"));
+    QCOMPARE(m_db->execute(QStringLiteral("SELECT count(*) AS n FROM t")).first().integer(0, QStringLiteral("n")), 10);
+    QVERIFY(m_db->isOpen());
+}
+
+void TestSqliteConnection::wholeFileIsMapped()
+{
+    // pages are read from the mapped file, the whole of it and room to grow
+    const qint64 size = QFileInfo(m_path).size();
+    const qint64 mapped = m_db->execute(QStringLiteral("PRAGMA mmap_size")).first().integer(0, 0);
+    QVERIFY2(mapped >= size + 64 * 1024 * 1024, qPrintable(QString::number(mapped)));
 }
 
 void TestSqliteConnection::createDispatchesToSqlite()

@@ -2,7 +2,8 @@
 //
 // Builds a reference company database with a catalogue of PRODUCTS products (default 100,000),
 // the demo company's dealers, representatives and orders around it, for benchmarks of the search
-// on large catalogues. The same seed gives the same catalogue.
+// on large catalogues. The same seed gives the same catalogue. Its stock states are spread as the
+// demo's, but no product is in goods receipt: the benchmarks search a state no product has.
 
 #include "companydb/referencedb.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
 
     companydb::CreateOptions options;
     options.productCount = 100000;
+    options.goodsReceiptUnused = true;
     if (args.size() >= 2) {
         bool ok = false;
         options.productCount = args.at(1).toInt(&ok);

@@ -1,0 +1,36 @@
+#include "catalogue/aramaisi.h"
+
+#include "db/connection.h"
+
+TAramaIscisi::TAramaIscisi(std::unique_ptr<db::Connection> baglanti) : m_baglanti(std::move(baglanti))
+{
+    qRegisterMetaType<std::shared_ptr<const db::RowSet>>();
+    qRegisterMetaType<std::exception_ptr>();
+    qRegisterMetaType<db::Params>();
+}
+
+TAramaIscisi::~TAramaIscisi() = default;
+
+void TAramaIscisi::durdur(quint64 sonIptal)
+{
+    quint64 simdiki = m_iptal.load();
+    while (simdiki < sonIptal && !m_iptal.compare_exchange_weak(simdiki, sonIptal)) {
+    }
+    m_baglanti->interrupt();
+}
+
+void TAramaIscisi::ara(quint64 no, const QString &cumle, const db::Params &params)
+{
+    if (no <= m_iptal.load())
+        return;
+    try {
+        if (!m_baglanti->isOpen())
+            m_baglanti->open();
+        db::Result sonuc = m_baglanti->execute(cumle, params);
+        Q_EMIT bitti(no, std::make_shared<const db::RowSet>(
+                             sonuc.rowSets.isEmpty() ? db::RowSet() : std::move(sonuc.rowSets.first())));
+    } catch (const std::exception &) {
+        // The error belongs to the window's thread, which rethrows it where the search was asked.
+        Q_EMIT basarisiz(no, std::current_exception());
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "db/value.h"
+
+#include <QObject>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <mutex>
+
+namespace db {
+class Connection;
+class RowSet;
+} // namespace db
+
+// The worker of the catalogue search: lives on a thread of its own with a connection of its own
+// (made from the company connection's text on the window's thread, opened here on first use). It
+// runs one search at a time, as its thread's queue brings them; each carries the number the window
+// gave it, so that an answer that is no longer awaited is passed over.
+class TAramaIscisi : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TAramaIscisi(std::unique_ptr<db::Connection> baglanti);
+    ~TAramaIscisi() override;
+
+    // Any thread: the search running now stops (its answer is an error nobody awaits), and every
+    // search numbered up to `sonIptal` that has not started yet is skipped.
+    void durdur(quint64 sonIptal);
+
+public Q_SLOTS:
+    // The worker's thread: runs the statement; answers with bitti or basarisiz.
+    void ara(quint64 no, const QString &cumle, const db::Params &params);
+
+Q_SIGNALS:
+    void bitti(quint64 no, std::shared_ptr<const db::RowSet> satirlar);
+    void basarisiz(quint64 no, std::exception_ptr hata);
+
+private:
+    std::unique_ptr<db::Connection> m_baglanti;
+    std::atomic<quint64> m_iptal{0};
+};
