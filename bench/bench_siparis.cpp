@@ -77,7 +77,8 @@ bool karar(const char *ad, const Olcum &sayfa, const Olcum &cagri)
     return tamam;
 }
 
-// The orders of the benchmark, written straight into the file in one transaction.
+// The orders of the benchmark, written straight into the file in one transaction. (No SQL printf
+// here: QString::arg would take its "%04d" for a place marker.)
 void siparisleriYaz(db::SqliteConnection &baglanti)
 {
     baglanti.executeScript(QStringLiteral(R"(
@@ -88,13 +89,13 @@ INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, tarih, plasiyermi, plasiyer_k
                         siparis_yanit, kilitli)
 SELECT '%2', '%2', datetime('2024-01-01 09:00:00', '+' || (i % 400) || ' days'), 'H', 'P03', '%2', 1,
        'E', 'MERKEZ', datetime('2024-01-02 10:00:00', '+' || (i % 400) || ' days'), 'MERKEZ', 'E',
-       printf('W%014d', i), 1000 + i, 'Sipariş notu ' || i, 'Hazırlanıyor', 'H'
+       'W' || substr('00000000000000' || i, -14), 1000 + i, 'Sipariş notu ' || i, 'Hazırlanıyor', 'H'
 FROM n;
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %3)
 INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, tarih, plasiyermi, gonderen_id, terminal_no, onaylanmis,
                         genel_toplam, siparis_not, SUBE_KODU, DEPO_KODU, SEVKTIPI, SEVKFIRMA, kilitli)
-SELECT printf('B%04d', 1 + i % 29), printf('B%04d', 1 + i % 29), datetime('2025-03-01 08:00:00', '+' || (i % 900) || ' minutes'),
-       'H', printf('B%04d', 1 + i % 29), 1, 'H', 500 + i, CASE WHEN i % 3 = 0 THEN 'Acil' ELSE '' END,
+SELECT 'B' || substr('0000' || (1 + i % 29), -4), 'B' || substr('0000' || (1 + i % 29), -4), datetime('2025-03-01 08:00:00', '+' || (i % 900) || ' minutes'),
+       'H', 'B' || substr('0000' || (1 + i % 29), -4), 1, 'H', 500 + i, CASE WHEN i % 3 = 0 THEN 'Acil' ELSE '' END,
        CAST(i % 3 AS TEXT), i % 3, 'BVAR', 'AMBAR', CASE WHEN i % 50 = 0 THEN 'E' ELSE 'H' END
 FROM n;
 WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < %4),
@@ -105,7 +106,7 @@ SELECT s.siparis_no, k.j, s.cari_kodu, p.STOK_KODU, 1 + k.j % 5, p.SATIS_FIAT1, 
        10, 5, 0, 0, 0, 17.5, s.cari_kodu
 FROM tb_siparis s JOIN k JOIN m
 JOIN TB_STOKSABIT p ON p.STOK_ID = 1 + (s.siparis_no * 7 + k.j * 13) % m.adet
-WHERE s.cari_kodu = '%2' AND s.onaylanmis = 'E' AND s.entegre_no LIKE 'W0%%';
+WHERE s.cari_kodu = '%2' AND s.onaylanmis = 'E' AND s.entegre_no LIKE 'W0%';
 COMMIT;
 ANALYZE;
 )")
