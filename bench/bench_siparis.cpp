@@ -171,7 +171,7 @@ int main(int argc, char **argv)
     siparis.tab_onaylanmissiparistakibiShow();
     masa->btnYenileClick();
 
-    Olcum a, b, c, d;
+    Olcum a, b, c, d, f;
     int basliklar = 0, satirlar = 0, bekleyen = 0;
     for (int r = 0; r < runs; ++r) {
         a.ekle([&] {
@@ -192,6 +192,8 @@ int main(int argc, char **argv)
             masa->grdSiparisKontrol->footer()->repaint();
             masa->grdSiparisKontrol->tableView()->viewport()->repaint();
         });
+        // the reload alone, without painting: what the grid costs apart from the screen
+        f.ekle([&] { masa->btnYenileClick(); });
     }
     if (basliklar != SiparisSayisi || satirlar != SiparisSayisi * SatirSayisi ||
         siparis.grdOnaylanmisSiparis->rowCount() != basliklar ||
@@ -220,6 +222,7 @@ int main(int argc, char **argv)
     yaz("(c) bare ap_BekleyenSiparis", c);
     yaz("(d) approval desk reloaded, painted", d);
     yaz("(e) one head opened with its lines", e);
+    yaz("(f) approval desk reloaded, not painted", f);
     const bool sayfa = karar("b/a", b, a);
     const bool masaKarari = karar("d/c", d, c);
     return sayfa && masaKarari ? 0 : 1;
