@@ -23,6 +23,7 @@ private Q_SLOTS:
     void soundGoesToThePlayerInPlace();
     void waveImageRead_data();
     void waveImageRead();
+    void theProgramsSoundIsReadable();
 };
 
 namespace {
@@ -175,6 +176,17 @@ void TestMasaustuUyarisi::waveImageRead()
     // the samples are the filler bytes, right after the data chunk's header
     QCOMPARE(wav.mid(bilgi->veriBasi - 8, 4), QByteArrayLiteral("data"));
     QCOMPARE(wav.mid(bilgi->veriBasi, bilgi->veriUzunlugu), QByteArray(bilgi->veriUzunlugu, '\x01'));
+}
+
+void TestMasaustuUyarisi::theProgramsSoundIsReadable()
+{
+    QFile dosya(QStringLiteral(VELMORA_UYARI_SESI));
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    const QByteArray wav = dosya.readAll();
+    const std::optional<uyarisesi::WavBilgisi> bilgi = uyarisesi::wavCoz(wav);
+    QVERIFY(bilgi.has_value());
+    QVERIFY(bilgi->veriUzunlugu > 0);
+    QVERIFY(bilgi->veriBasi + bilgi->veriUzunlugu <= wav.size());
 }
 
 QTEST_MAIN(TestMasaustuUyarisi)
