@@ -4,6 +4,7 @@
 #include "companydb/sqlitefile.h"
 
 #include "db/error.h"
+#include "platform/crypto.h"
 
 #include "velmora_version.h"
 
@@ -459,6 +460,7 @@ public:
         temsilciler();
         hareketler();
         sepetler();
+        takipListeleri();
     }
 
 private:
@@ -471,6 +473,7 @@ private:
     void temsilciler();
     void hareketler();
     void sepetler();
+    void takipListeleri();
     struct RastgeleUrun
     {
         QString kod;
@@ -1170,6 +1173,51 @@ void Yazici::sepetler()
     }
 }
 
+void Yazici::takipListeleri()
+{
+    // Watch lists: B0001 waits for one product in stock, one at its critical quantity (both arrived)
+    // and one on its way; two more customers of the same representative wait for one each. The
+    // products are chosen from the balances themselves, in catalogue order.
+    Statement takip(m_file, R"(INSERT INTO tb_stoktakiplistesi (CARI_KODU, STOK_KODU, MIKTAR, onay, KAYIT_ZAMANI)
+      SELECT ?1, s.STOK_KODU, ?2, 0, ?3 FROM TB_STOKSABIT s JOIN TB_STOKBAKIYE b ON b.STOK_ID = s.STOK_ID
+      WHERE s.WEB_GOSTER = 'E' AND s.STOK_KODU NOT IN (SELECT STOK_KODU FROM tb_stoktakiplistesi) AND
+        CASE ?4 WHEN 'VAR' THEN b.BAKIYE0 > s.KRITIK_MIKTAR
+                WHEN 'KRT' THEN b.BAKIYE0 > 0 AND b.BAKIYE0 <= s.KRITIK_MIKTAR
+                ELSE b.BAKIYE0 <= 0 AND s.TEDARIK_DURUMU = 'YOL' END
+      ORDER BY s.STOK_ID LIMIT 1)");
+    const struct
+    {
+        const char *cari;
+        double miktar;
+        const char *durum;
+        int gun;
+    } satirlar[] = {{"B0001", 10, "VAR", 20},
+                    {"B0001", 4, "KRT", 12},
+                    {"B0001", 6, "YOL", 5},
+                    {"B0002", 2, "YOL", 9},
+                    {"B0004", 8, "VAR", 3}};
+    for (const auto &t : satirlar)
+        takip.bind(1, t.cari)
+            .bind(2, t.miktar)
+            .bind(3, tarihSaat(m_bugun.addDays(-t.gun), 11, 0))
+            .bind(4, t.durum)
+            .run();
+
+    // Balance requests waiting for head office: a shipment and a cancellation of open ERP order
+    // lines of B0003 and B0010, with the open quantity of the moment.
+    Statement istek(m_file, R"(INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no,
+        kalan_miktar, islem, durum, ACIKLAMA, KAYITID, TERMINALNO)
+      SELECT ?1, ?2, t.STOK_KODU, t.FISNO, t.STHAR_GCMIK - t.FIRMA_DOVTUT, ?3, 'A', ?4, ?1, 1 FROM TBLSIPATRA t
+      WHERE t.STHAR_ACIKLAMA = ?1 AND t.STHAR_GCKOD = 'C' AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
+      ORDER BY t.INCKEYNO LIMIT 1)");
+    istek.bind(1, "B0003")
+        .bind(2, tarih(m_bugun.addDays(-2)))
+        .bind(3, "SEVK")
+        .bind(4, u("Acil lazım, gönderin."))
+        .run();
+    istek.bind(1, "B0010").bind(2, tarih(m_bugun.addDays(-1))).bind(3, "IPTAL").bind(4, u("Artık gerek yok.")).run();
+}
+
 } // namespace
 
 void demoVerisiYaz(SqliteFile &file, const DemoSecenekleri &secenek)
@@ -1215,7 +1263,10 @@ void demoSiparisleriniDuzenle(SqliteFile &file, const QDate &bugun)
             hata = u("ERP aktarımı başarısız: cari hesap kilitli (kod 1042).");
         } else if (i < 11) {
             kilit = QStringLiteral("E");
-            kilitSifre = QStringLiteral("1234");
+            // The demo password, kept as the client keeps lock passwords (a salted hash); the salt
+            // follows the order so that every build writes the same data.
+            kilitSifre = crypto::saltedPasswordHash(QLatin1String(demo::Parola),
+                                                    QByteArrayLiteral("velmora-kilit-") + QByteArray::number(i));
             kilitAciklama = u("Ödeme teyidi bekleniyor.");
             kilitKullanici = QStringLiteral("MERKEZ");
         }

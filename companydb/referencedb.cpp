@@ -7,6 +7,7 @@
 #include "db/clock.h"
 #include "db/connection.h"
 #include "db/error.h"
+#include "platform/crypto.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,6 +177,33 @@ void basketRowPerProduct(SqliteFile &file)
     }
 }
 
+// Version 6: order management's watch list, balance requests, order views and the line price rule
+// (siparis.sql, every object made only when missing), and the lock passwords of orders kept as
+// salted hashes: a password an older file holds in the clear is replaced by its hash.
+void siparisYonetimi(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        file.exec(detail::script(QStringLiteral("siparis")));
+        std::vector<std::pair<qint64, QString>> acikSifreler;
+        {
+            Statement kilitli(file,
+                              "SELECT siparis_no, kilit_sifre FROM tb_siparis WHERE ifnull(kilit_sifre, '') <> '' "
+                              "AND kilit_sifre NOT LIKE 'pbkdf2-sha256$%'");
+            while (kilitli.next())
+                acikSifreler.emplace_back(kilitli.int64(0), kilitli.text(1));
+        }
+        Statement ozet(file, "UPDATE tb_siparis SET kilit_sifre = ?2 WHERE siparis_no = ?1");
+        for (const auto &[siparis, sifre] : acikSifreler)
+            ozet.bind(1, siparis).bind(2, crypto::saltedPasswordHash(sifre)).run();
+        file.exec("PRAGMA user_version = 6");
+        file.exec("COMMIT");
+    } catch (...) {
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 // Version 5: the accounts. The tables of electronic documents, regions, visits and collection notes
 // and the open-debt view come in, and the demo company's account movements are written anew in the
 // form the statement and the ageing read (movement kinds, two fiscal years up to today).
@@ -223,6 +251,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             file.exec(detail::script(QStringLiteral("schema")));
             file.exec(detail::script(QStringLiteral("views")));
             file.exec(detail::script(QStringLiteral("finans")));
+            file.exec(detail::script(QStringLiteral("siparis")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
             demo.urunSayisi = options.productCount;
@@ -285,6 +314,8 @@ bool ensureReferenceDatabase(const QString &path)
         basketRowPerProduct(file);
     if (version < 5)
         hesaplar(file);
+    if (version < 6)
+        siparisYonetimi(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {

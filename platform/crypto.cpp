@@ -1,7 +1,11 @@
 #include "platform/crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -186,6 +190,58 @@ QString md5Hex(const QByteArray &bytes)
 QString passwordDigest(const QString &password)
 {
     return md5Hex(toWindows1254(password));
+}
+
+namespace {
+
+const QLatin1String SaltedHashScheme("pbkdf2-sha256");
+constexpr int SaltedHashBytes = 32;
+
+QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations)
+{
+    QByteArray out(SaltedHashBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), iterations,
+                          EVP_sha256(), int(out.size()), reinterpret_cast<unsigned char *>(out.data())) != 1)
+        throw std::runtime_error("PBKDF2 failed");
+    return out;
+}
+
+} // namespace
+
+QString saltedPasswordHash(const QString &password)
+{
+    QByteArray salt(16, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), int(salt.size())) != 1)
+        throw std::runtime_error("no random salt");
+    return saltedPasswordHash(password, salt);
+}
+
+QString saltedPasswordHash(const QString &password, const QByteArray &salt, int iterations)
+{
+    if (salt.isEmpty() || iterations < 1)
+        throw std::invalid_argument("a salted hash needs a salt and at least one iteration");
+    const QByteArray hash = pbkdf2Sha256(password.toUtf8(), salt, iterations);
+    return SaltedHashScheme + QLatin1Char('$') + QString::number(iterations) + QLatin1Char('$') +
+           QString::fromLatin1(salt.toBase64()) + QLatin1Char('$') + QString::fromLatin1(hash.toBase64());
+}
+
+bool saltedPasswordMatches(const QString &password, const QString &stored)
+{
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts.at(0) != SaltedHashScheme)
+        return false;
+    bool ok = false;
+    const int iterations = parts.at(1).toInt(&ok);
+    // A work factor beyond any this program writes would only make a crafted value slow.
+    if (!ok || iterations < 1 || iterations > 10 * SaltedHashIterations)
+        return false;
+    const auto salt = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto hash = QByteArray::fromBase64Encoding(parts.at(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!salt || !hash || salt.decoded.isEmpty() || hash.decoded.size() != SaltedHashBytes)
+        return false;
+    const QByteArray given = pbkdf2Sha256(password.toUtf8(), salt.decoded, iterations);
+    return CRYPTO_memcmp(given.constData(), hash.decoded.constData(), size_t(SaltedHashBytes)) == 0;
 }
 
 QByteArray keyDigest(const QByteArray &passPhrase)

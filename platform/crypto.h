@@ -33,6 +33,18 @@ QString md5Hex(const QByteArray &bytes);
 // bytes, upper-case hexadecimal.
 QString passwordDigest(const QString &password);
 
+// A password that is only ever checked, never shown (the lock password of an order): PBKDF2 with
+// HMAC-SHA256 over the text's UTF-8 bytes and a random 16-byte salt, stored as the text
+// "pbkdf2-sha256$<iterations>$<salt, Base64>$<hash, Base64>". The plain password is kept nowhere.
+inline constexpr int SaltedHashIterations = 100000;
+QString saltedPasswordHash(const QString &password);
+// The same with a given salt and work factor (for data that must come out alike on every run).
+QString saltedPasswordHash(const QString &password, const QByteArray &salt, int iterations = SaltedHashIterations);
+// Whether the password is the one the stored text was made from; compared in constant time. Any
+// text that is not of the form above (an empty one, a password stored in the clear) matches no
+// password.
+bool saltedPasswordMatches(const QString &password, const QString &stored);
+
 // The 16-byte cipher key of a pass phrase (MD5 of its bytes).
 QByteArray keyDigest(const QByteArray &passPhrase);
 

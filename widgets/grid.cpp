@@ -66,8 +66,13 @@ public:
             option->font = *selection.font;
     }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &given, const QModelIndex &index) const override
     {
+        // An open row of a detail level is tall: its cells keep the height of a row at its top and
+        // the detail view covers the rest.
+        QStyleOptionViewItem option = given;
+        if (const auto *table = qobject_cast<const QTableView *>(option.widget))
+            option.rect.setHeight(qMin(option.rect.height(), table->verticalHeader()->defaultSectionSize()));
         const GridColumn &column = m_model->column(index.column());
         if (column.kind != GridColumn::Kind::Icon && column.kind != GridColumn::Kind::Picture) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -187,6 +192,11 @@ void GridTableView::keyPressEvent(QKeyEvent *event)
         Q_EMIT enterPressed();
         return;
     }
+    if (m_detailKeys && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
+        event->accept();
+        Q_EMIT detailKeyPressed(event->key() == Qt::Key_Plus);
+        return;
+    }
     if (event == QKeySequence::Copy) {
         // The focused cell's raw value, not its picture or formatted text.
         event->accept();
@@ -274,6 +284,19 @@ void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows)
 void Grid::setRowSet(db::RowSet &&rows)
 {
     setRowSet(std::make_shared<const db::RowSet>(std::move(rows)));
+}
+
+void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<int> records)
+{
+    const QString focused = focusedColumnName();
+    m_model->setRowSet(std::move(rows), std::move(records));
+    if (m_model->rowCount() > 0) {
+        setCurrentRecord(m_model->recordOfRow(0));
+        if (!focused.isEmpty())
+            setFocusedColumn(focused);
+    } else {
+        Q_EMIT currentRecordChanged(-1);
+    }
 }
 
 void Grid::clear()
@@ -598,6 +621,8 @@ void Grid::setHeaderHeight(int height)
 void Grid::setRowHeight(int height)
 {
     m_table->verticalHeader()->setDefaultSectionSize(height);
+    if (m_details)
+        m_details->rowHeightChanged();
 }
 
 void Grid::setSortable(bool sortable)
@@ -640,6 +665,8 @@ void Grid::setViewMode(ViewMode mode)
     if (mode == m_mode)
         return;
     const int record = currentRecord();
+    if (mode == ViewMode::Cards)
+        collapseAll();
     m_mode = mode;
     m_stack->setCurrentWidget(mode == ViewMode::Table ? static_cast<QWidget *>(m_table) : m_cards);
     m_footer->setVisible(mode == ViewMode::Table && !m_footer->isEmpty());
@@ -650,6 +677,110 @@ void Grid::setViewMode(ViewMode mode)
 void Grid::setCardPictureColumn(const QString &name)
 {
     m_cards->setPictureColumn(name.isEmpty() ? -1 : columnOrWarn(name));
+}
+
+void Grid::setDetailLevel(GridDetailLevel level)
+{
+    if (m_details) {
+        m_details->closeAll();
+        delete m_details;
+        m_details = nullptr;
+    }
+    // The row header carries the boxes that open and close the rows.
+    QHeaderView *old = m_table->verticalHeader();
+    auto *rows = new GridRowHeader([this](int row) { return isExpanded(m_model->recordOfRow(row)); }, m_table);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(old->defaultSectionSize());
+    m_table->setVerticalHeader(rows);
+    rows->show();
+    m_details = new GridDetails(*this, std::move(level));
+    sinir::baglan(rows, &QHeaderView::sectionClicked, this, [this](int row) {
+        const int record = m_model->recordOfRow(row);
+        setExpanded(record, !isExpanded(record));
+    });
+    m_table->setDetailKeys(true);
+    sinir::baglan(m_table, &GridTableView::detailKeyPressed, this, [this](bool open) {
+        if (currentRecord() >= 0)
+            setExpanded(currentRecord(), open);
+    });
+}
+
+void Grid::setDetailRowSet(std::shared_ptr<const db::RowSet> rows)
+{
+    if (m_details)
+        m_details->setRowSet(std::move(rows));
+}
+
+void Grid::setDetailRowSet(db::RowSet &&rows)
+{
+    setDetailRowSet(std::make_shared<const db::RowSet>(std::move(rows)));
+}
+
+const db::RowSet &Grid::detailRowSet() const
+{
+    static const db::RowSet empty;
+    return m_details ? m_details->rowSet() : empty;
+}
+
+std::vector<int> Grid::detailRecords(int record) const
+{
+    return m_details ? m_details->records(record) : std::vector<int>();
+}
+
+void Grid::setExpanded(int record, bool expanded)
+{
+    if (!m_details)
+        return;
+    m_details->setOpen(record, expanded);
+    m_table->verticalHeader()->viewport()->update();
+}
+
+QList<int> Grid::expandedRecords() const
+{
+    return m_details ? m_details->openRecords() : QList<int>();
+}
+
+void Grid::collapseAll()
+{
+    if (m_details)
+        m_details->closeAll();
+}
+
+Grid *Grid::detailGrid(int record) const
+{
+    return m_details ? m_details->view(record) : nullptr;
+}
+
+void Grid::updateDetailColumn(const QString &name, const std::function<void(GridColumn &)> &change)
+{
+    if (m_details)
+        m_details->updateColumn(name, change);
+}
+
+void Grid::setDetailColumnVisible(const QString &name, bool visible)
+{
+    updateDetailColumn(name, [visible](GridColumn &c) { c.visible = visible; });
+}
+
+void Grid::setDetailColumnCaption(const QString &name, const QString &caption)
+{
+    updateDetailColumn(name, [&caption](GridColumn &c) { c.caption = caption; });
+}
+
+void Grid::setDetailColumnHint(const QString &name, std::function<QString(int)> hint)
+{
+    updateDetailColumn(name, [&hint](GridColumn &c) { c.hint = hint; });
+}
+
+const GridColumn *Grid::detailColumn(const QString &name) const
+{
+    if (!m_details)
+        return nullptr;
+    for (const GridColumn &c : m_details->level().columns) {
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

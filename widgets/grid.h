@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/gridcolumn.h"
+#include "widgets/griddetail.h"
 #include "widgets/rowsetmodel.h"
 
 #include <QTableView>
@@ -21,14 +22,21 @@ public:
 
     RowSetModel *gridModel() const;
 
+    // "+" and "-" open and close the focused row's detail level (grids with one).
+    void setDetailKeys(bool on) { m_detailKeys = on; }
+
 Q_SIGNALS:
     void enterPressed();
+    void detailKeyPressed(bool open);
     void copyRequested();
     void hintRequested(int row, int column); // after a cell hint was asked (for the hint's owner)
 
 protected:
     bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_detailKeys = false;
 };
 
 // A grid: a table of a row set, configured by column definitions, with footers under it and an
@@ -60,6 +68,8 @@ public:
     // Rows. A new row set is taken in O(1); the focused record is not kept (a reload starts on top).
     void setRowSet(std::shared_ptr<const db::RowSet> rows);
     void setRowSet(db::RowSet &&rows);
+    // Only these records of the row set, in this order; records stay those of the whole set.
+    void setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<int> records);
     void clear();
     const db::RowSet &rowSet() const { return m_model->rowSet(); }
     int rowCount() const { return m_model->rowCount(); }
@@ -137,7 +147,34 @@ public:
     // (never shrink); run after the rows change and when the table scrolls.
     void fitColumnsToContent();
 
+    // Master and detail: one detail level (griddetail.h) whose rows a row shows under it when it is
+    // opened (the "+" of its row header, the "+" and "-" keys, or setExpanded). The detail row set
+    // holds the rows of every row of the grid; each row shows those whose link value is its own.
+    // Rows are closed when the grid takes a new row set and in the card view.
+    void setDetailLevel(GridDetailLevel level);
+    bool hasDetailLevel() const { return m_details != nullptr; }
+    const GridDetailLevel *detailLevel() const { return m_details ? &m_details->level() : nullptr; }
+    void setDetailRowSet(std::shared_ptr<const db::RowSet> rows);
+    void setDetailRowSet(db::RowSet &&rows);
+    const db::RowSet &detailRowSet() const;
+    std::vector<int> detailRecords(int record) const; // detail records of a row, in detail order
+    void setExpanded(int record, bool expanded);
+    bool isExpanded(int record) const { return m_details && m_details->isOpen(record); }
+    QList<int> expandedRecords() const;
+    void collapseAll();
+    // The view of an open row's detail rows (objectName: the level's name), or null.
+    Grid *detailGrid(int record) const;
+    // Columns of the level by given name, for the level and every open view.
+    bool hasDetailColumn(const QString &name) const { return m_details && m_details->hasColumn(name); }
+    void updateDetailColumn(const QString &name, const std::function<void(GridColumn &)> &change);
+    void setDetailColumnVisible(const QString &name, bool visible);
+    void setDetailColumnCaption(const QString &name, const QString &caption);
+    void setDetailColumnHint(const QString &name, std::function<QString(int record)> hint);
+    const GridColumn *detailColumn(const QString &name) const;
+
 Q_SIGNALS:
+    // A row was opened and its detail view made (connect the view's own signals here).
+    void detailOpened(int record, Grid *detail);
     void currentRecordChanged(int record);
     void cellDoubleClicked(int record, const QString &columnName);
     void enterPressed(int record); // -1 on an empty grid
@@ -156,6 +193,7 @@ private:
     GridFooter *m_footer = nullptr;
     QStackedWidget *m_stack = nullptr;
     class GridLineStyle *m_lineStyle = nullptr;
+    GridDetails *m_details = nullptr;
     ViewMode m_mode = ViewMode::Table;
 };
 

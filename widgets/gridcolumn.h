@@ -73,6 +73,9 @@ struct GridColumn
 
     // Icon columns: code text -> picture, drawn at iconAlignment; codes without a picture draw nothing.
     QHash<QString, QIcon> icons;
+    // Text columns: code text -> the text shown for it ("H" shown as "Beklemede"); other codes show
+    // as they are. The value itself (copy, sort, callbacks) stays the code.
+    QHash<QString, QString> textItems;
     Qt::Alignment iconAlignment = Qt::AlignCenter;
     int iconSize = 16; // side of the drawn picture in pixels, never more than the row allows
 
@@ -117,6 +120,11 @@ struct GridColumn
     GridColumn &hintText(const QString &alternate)
     {
         alternateCaption = alternate;
+        return *this;
+    }
+    GridColumn &items(QHash<QString, QString> map)
+    {
+        textItems = std::move(map);
         return *this;
     }
     GridColumn &iconItems(QHash<QString, QIcon> map, Qt::Alignment placement = Qt::AlignCenter)

@@ -59,24 +59,26 @@ int GridFooter::itemOfColumn(int column) const
 
 QVariant GridFooter::compute(const GridFooterItem &item, int column) const
 {
+    // Over the rows shown (a detail level shows a part of its row set), by their records.
     const int n = m_model->rowCount();
+    const auto value = [this, column](int row) { return m_model->value(m_model->recordOfRow(row), column); };
     switch (item.kind) {
     case GridFooterItem::Kind::Count: {
         qint64 count = 0;
         for (int r = 0; r < n; ++r)
-            count += m_model->value(r, column).isNull() ? 0 : 1;
+            count += value(r).isNull() ? 0 : 1;
         return count;
     }
     case GridFooterItem::Kind::Sum: {
         double sum = 0;
         for (int r = 0; r < n; ++r)
-            sum += m_model->value(r, column).toDouble();
+            sum += value(r).toDouble();
         return sum;
     }
     case GridFooterItem::Kind::Max: {
         QVariant best;
         for (int r = 0; r < n; ++r) {
-            const QVariant v = m_model->value(r, column);
+            const QVariant v = value(r);
             if (v.isNull())
                 continue;
             if (best.isNull())

@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,6 +33,23 @@ void RowSetModel::setRowSet(std::shared_ptr<const db::RowSet> rows)
 {
     beginResetModel();
     m_rows = rows ? std::move(rows) : emptyRowSet();
+    m_subset = false;
+    m_records.clear();
+    m_written.clear();
+    resolveFields();
+    computeOrder();
+    endResetModel();
+}
+
+void RowSetModel::setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<int> records)
+{
+    beginResetModel();
+    m_rows = rows ? std::move(rows) : emptyRowSet();
+    const int n = m_rows->rowCount();
+    // A record the row set does not have would be read out of range.
+    std::erase_if(records, [n](int record) { return record < 0 || record >= n; });
+    m_subset = true;
+    m_records = std::move(records);
     m_written.clear();
     resolveFields();
     computeOrder();
@@ -53,9 +71,9 @@ void RowSetModel::setColumns(QList<GridColumn> columns)
     beginResetModel();
     m_columns = std::move(columns);
     m_sortColumn = -1;
-    m_order.clear();
     m_written.clear();
     resolveFields();
+    computeOrder();
     endResetModel();
 }
 
@@ -114,7 +132,7 @@ int RowSetModel::rowOfRecord(int record) const
 {
     if (record < 0 || record >= m_rows->rowCount())
         return -1;
-    if (m_order.empty())
+    if (m_order.empty() && !m_subset)
         return record;
     const auto it = std::find(m_order.begin(), m_order.end(), record);
     return it == m_order.end() ? -1 : int(it - m_order.begin());
@@ -140,7 +158,14 @@ QVariant RowSetModel::value(int record, const QString &columnName) const
 
 QString RowSetModel::displayText(int record, int column) const
 {
-    return gridformat::displayText(value(record, column), m_columns.at(column).displayFormat);
+    const GridColumn &c = m_columns.at(column);
+    const QVariant v = value(record, column);
+    if (!c.textItems.isEmpty() && !v.isNull()) {
+        const auto it = c.textItems.constFind(v.toString());
+        if (it != c.textItems.constEnd())
+            return *it;
+    }
+    return gridformat::displayText(v, c.displayFormat);
 }
 
 void RowSetModel::setNamedStyle(const QString &name, const GridStyle &style)
@@ -240,7 +265,9 @@ QString RowSetModel::hint(int row, int column) const
 
 int RowSetModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows->rowCount();
+    if (parent.isValid())
+        return 0;
+    return m_subset ? int(m_records.size()) : m_rows->rowCount();
 }
 
 int RowSetModel::columnCount(const QModelIndex &parent) const
@@ -396,21 +423,25 @@ void RowSetModel::sort(int column, Qt::SortOrder order)
 void RowSetModel::computeOrder()
 {
     m_order.clear();
+    if (m_subset)
+        m_order = m_records;
     if (m_sortColumn < 0 || m_sortColumn >= m_columns.size())
         return;
     const int field = m_fieldOfColumn[size_t(m_sortColumn)];
-    const int n = m_rows->rowCount();
-    if (field < 0 || n == 0)
+    if (field < 0 || rowCount() == 0)
         return;
-    m_order.resize(size_t(n));
-    for (int i = 0; i < n; ++i)
-        m_order[size_t(i)] = i;
-
-    // Keys are made once per record so that comparing stays cheap; NULLs sort first.
+    if (!m_subset) {
+        m_order.resize(size_t(m_rows->rowCount()));
+        for (int i = 0; i < m_rows->rowCount(); ++i)
+            m_order[size_t(i)] = i;
+    }
+    // Keys are indexed by record (the table spans the whole row set) but made only for the records
+    // shown, once each, so that comparing stays cheap; NULLs sort first.
+    const int n = m_rows->rowCount();
     const db::RowSet &rs = *m_rows;
     bool numeric = true, temporal = true;
-    for (int r = 0; r < n && (numeric || temporal); ++r) {
-        const QVariant &v = rs.at(r, field);
+    for (size_t i = 0; i < m_order.size() && (numeric || temporal); ++i) {
+        const QVariant &v = rs.at(m_order[i], field);
         if (v.isNull())
             continue;
         numeric = numeric && gridformat::isNumber(v);
@@ -421,10 +452,10 @@ void RowSetModel::computeOrder()
         std::stable_sort(m_order.begin(), m_order.end(),
                          [&](int a, int b) { return descending ? less(b, a) : less(a, b); });
     };
+    std::vector<char> null(static_cast<size_t>(n));
     if (numeric || temporal) {
         std::vector<double> keys(static_cast<size_t>(n));
-        std::vector<char> null(static_cast<size_t>(n));
-        for (int r = 0; r < n; ++r) {
+        for (const int r : m_order) {
             const QVariant &v = rs.at(r, field);
             null[size_t(r)] = v.isNull();
             keys[size_t(r)] = v.isNull() ? 0.0
@@ -441,17 +472,15 @@ void RowSetModel::computeOrder()
     QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(n));
-    std::vector<char> null(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r) {
+    std::vector<std::optional<QCollatorSortKey>> keys(static_cast<size_t>(n));
+    for (const int r : m_order) {
         const QVariant &v = rs.at(r, field);
         null[size_t(r)] = v.isNull();
-        keys.push_back(collator.sortKey(v.isNull() ? QString() : v.toString()));
+        keys[size_t(r)].emplace(collator.sortKey(v.isNull() ? QString() : v.toString()));
     }
     sortBy([&](int a, int b) {
         if (null[size_t(a)] != null[size_t(b)])
             return null[size_t(a)] > null[size_t(b)];
-        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+        return keys[size_t(a)]->compare(*keys[size_t(b)]) < 0;
     });
 }

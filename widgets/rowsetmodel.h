@@ -34,6 +34,9 @@ public:
     // Taking a new row set is O(1) plus a model reset (and a sort when the user sorted).
     void setRowSet(std::shared_ptr<const db::RowSet> rows);
     void setRowSet(db::RowSet &&rows);
+    // Only these records of the row set, in this order (the lines of one order head under it); the
+    // records stay those of the whole row set for every callback.
+    void setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<int> records);
     void clear();
     const db::RowSet &rowSet() const { return *m_rows; }
     std::shared_ptr<const db::RowSet> sharedRowSet() const { return m_rows; }
@@ -49,7 +52,7 @@ public:
     // Changes one column definition in place (caption, format, callbacks, ...), keeping its position.
     void updateColumn(int column, const std::function<void(GridColumn &)> &change);
 
-    int recordOfRow(int row) const { return m_order.empty() ? row : m_order[size_t(row)]; }
+    int recordOfRow(int row) const { return m_order.empty() && !m_subset ? row : m_order[size_t(row)]; }
     int rowOfRecord(int record) const;
     // The value of a column for a record; invalid for a column without a field.
     QVariant value(int record, int column) const;
@@ -98,7 +101,9 @@ private:
     std::shared_ptr<const db::RowSet> m_rows;
     QList<GridColumn> m_columns;
     std::vector<int> m_fieldOfColumn;
-    std::vector<int> m_order; // model row -> record; empty when unsorted
+    std::vector<int> m_order; // model row -> record; empty when unsorted and not a subset
+    bool m_subset = false;    // the rows are the records of m_records, not every record
+    std::vector<int> m_records;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QHash<QString, GridStyle> m_styles;

@@ -4,6 +4,7 @@
 #include "basket/modul.h"
 #include "catalogue/modul.h"
 #include "finance/modul.h"
+#include "orders/modul.h"
 #include "support/modul.h"
 
 namespace shell {
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<Modul>> programModulleri()
     std::vector<std::unique_ptr<Modul>> moduller;
     moduller.push_back(katalogModulu());
     moduller.push_back(sepetModulu());
+    moduller.push_back(siparisModulu());
     moduller.push_back(finansModulu());
     moduller.push_back(destekModulu());
     return moduller;

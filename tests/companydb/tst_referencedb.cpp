@@ -1,6 +1,7 @@
 #include "referansfixture.h"
 
 #include "db/sqlite/extensions.h"
+#include "platform/crypto.h"
 #include "velmora_version.h"
 
 #include <QDir>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void yeniSemaDokunulmaz();
     void eskiAramaMetniYenilenir();
     void eskiDosyayaStokDurumuEklenir();
+    void eskiDosyaninKilitSifreleriOzetlenir();
     void kopyalarBagimsizdir();
     void basarisizOlusturmaIzBirakmaz();
     void ayniTohumAyniKatalog();
@@ -266,6 +268,42 @@ void TestReferenceDb::eskiDosyayaStokDurumuEklenir()
                                           "'ap_ListeNew')"))
                  .toInt(),
              2);
+}
+
+void TestReferenceDb::eskiDosyaninKilitSifreleriOzetlenir()
+{
+    // A file of version 3 kept an order's lock password as typed. Opening it keeps only a salted
+    // hash that still opens the lock with the same password; an order without a password stays so.
+    const QString yol = m_klasor.filePath(QStringLiteral("surum3.db"));
+    companydb::copyFreshReferenceDatabase(yol);
+    const qint64 no =
+        tekDeger(yol, QStringLiteral("SELECT min(siparis_no) FROM tb_siparis WHERE kilitli = 'H'")).toLongLong();
+    tekDeger(
+        yol,
+        QStringLiteral("UPDATE tb_siparis SET kilitli = 'E', kilit_sifre = 'gizli-7' WHERE siparis_no = %1").arg(no));
+    const int sifresiz =
+        tekDeger(yol, QStringLiteral("SELECT count(*) FROM tb_siparis WHERE ifnull(kilit_sifre, '') = ''")).toInt();
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(yol).constData(), &db);
+        sqlite3_exec(db, "PRAGMA user_version = 3", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    QVERIFY(!companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
+    const QString saklanan =
+        tekDeger(yol, QStringLiteral("SELECT kilit_sifre FROM tb_siparis WHERE siparis_no = %1").arg(no)).toString();
+    QVERIFY(saklanan != QStringLiteral("gizli-7"));
+    QVERIFY(crypto::saltedPasswordMatches(QStringLiteral("gizli-7"), saklanan));
+    QVERIFY(!crypto::saltedPasswordMatches(QStringLiteral("gizli-8"), saklanan));
+    QCOMPARE(
+        tekDeger(yol, QStringLiteral("SELECT count(*) FROM tb_siparis WHERE ifnull(kilit_sifre, '') = ''")).toInt(),
+        sifresiz);
+    // opened again, the hash is not hashed a second time
+    QVERIFY(!companydb::ensureReferenceDatabase(yol));
+    QCOMPARE(
+        tekDeger(yol, QStringLiteral("SELECT kilit_sifre FROM tb_siparis WHERE siparis_no = %1").arg(no)).toString(),
+        saklanan);
 }
 
 void TestReferenceDb::kopyalarBagimsizdir()

@@ -10,6 +10,7 @@
 #include "db/error.h"
 #include "db/sqlite/sqliteconnection.h"
 #include "finance/sozlesme.h"
+#include "orders/sozlesme.h"
 #include "platform/crypto.h"
 #include "support/sozlesme.h"
 
@@ -40,6 +41,7 @@ const Kutuphane kKutuphaneler[] = {
     {"basket", &SepetSozlesmesi},
     {"catalogue", &CatalogueSozlesmesi},
     {"finance", &FinanceSozlesmesi},
+    {"orders", &SiparisSozlesmesi},
     {"support", &SupportSozlesmesi},
 };
 // clang-format on

@@ -28,6 +28,9 @@ private Q_SLOTS:
     void base64();
     void base64Refused_data();
     void base64Refused();
+    void saltedHashMatchesOnlyItsPassword_data();
+    void saltedHashMatchesOnlyItsPassword();
+    void saltedHashHasARandomSaltAndAKnownForm();
 
 private:
     static QByteArray key() { return QByteArray::fromHex("00112233445566778899AABBCCDDEEFF"); }
@@ -261,6 +264,54 @@ void TestCrypto::base64Refused()
     } catch (const CipherError &e) {
         QCOMPARE(QString::fromLatin1(e.what()), QStringLiteral("Invalid Base64 Character"));
     }
+}
+
+void TestCrypto::saltedHashMatchesOnlyItsPassword_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("same") << QStringLiteral("1234") << QStringLiteral("1234") << true;
+    QTest::newRow("Turkish letters") << QStringLiteral("şİfre ığ") << QStringLiteral("şİfre ığ") << true;
+    QTest::newRow("other") << QStringLiteral("1234") << QStringLiteral("12345") << false;
+    QTest::newRow("case") << QStringLiteral("Kilit") << QStringLiteral("kilit") << false;
+    QTest::newRow("empty typed") << QStringLiteral("1234") << QString() << false;
+}
+
+void TestCrypto::saltedHashMatchesOnlyItsPassword()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, typed);
+    QFETCH(bool, matches);
+    const QString stored = crypto::saltedPasswordHash(password);
+    QCOMPARE(crypto::saltedPasswordMatches(typed, stored), matches);
+    QVERIFY(!stored.contains(password));
+}
+
+void TestCrypto::saltedHashHasARandomSaltAndAKnownForm()
+{
+    const QString first = crypto::saltedPasswordHash(QStringLiteral("1234"));
+    const QString second = crypto::saltedPasswordHash(QStringLiteral("1234"));
+    QVERIFY(first != second);
+    const QStringList parts = first.split(QLatin1Char('$'));
+    QCOMPARE(parts.size(), 4);
+    QCOMPARE(parts.at(0), QStringLiteral("pbkdf2-sha256"));
+    QCOMPARE(parts.at(1).toInt(), crypto::SaltedHashIterations);
+    QCOMPARE(QByteArray::fromBase64(parts.at(2).toLatin1()).size(), 16);
+
+    // PBKDF2-HMAC-SHA256 of RFC 7914's test vector ("passwd", salt "salt", 1 iteration, first 32 bytes)
+    const QString known = crypto::saltedPasswordHash(QStringLiteral("passwd"), QByteArrayLiteral("salt"), 1);
+    QCOMPARE(QByteArray::fromBase64(known.section(QLatin1Char('$'), 3).toLatin1()).toHex(),
+             QByteArrayLiteral("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"));
+    QVERIFY(crypto::saltedPasswordMatches(QStringLiteral("passwd"), known));
+
+    // Anything else stored matches nothing, the password in the clear least of all.
+    for (const QString &stored :
+         QStringList{QStringLiteral("1234"), QString(), QStringLiteral("pbkdf2-sha256$$$"),
+                     QStringLiteral("pbkdf2-sha256$100000$!!$AAAA"),
+                     QStringLiteral("md5$1$c2FsdA==$") + known.section(QLatin1Char('$'), 3),
+                     QStringLiteral("pbkdf2-sha256$999999999$c2FsdA==$") + known.section(QLatin1Char('$'), 3)})
+        QVERIFY2(!crypto::saltedPasswordMatches(QStringLiteral("1234"), stored), qPrintable(stored));
 }
 
 QTEST_GUILESS_MAIN(TestCrypto)

@@ -151,6 +151,7 @@ private Q_SLOTS:
     void cellsAreFormattedByTheDisplayFormat_data();
     void cellsAreFormattedByTheDisplayFormat();
     void iconColumnsShowThePictureOfTheCode();
+    void textItemsShowTheirCaptionsOverTheCode();
     void laterStyleRuleReplacesEarlier();
     void selectionAndColumnStylesPaint();
     void balanceColoursZeroRedHalfGreen();
@@ -298,6 +299,21 @@ void TestGrid::iconColumnsShowThePictureOfTheCode()
     const QRect rect = grid.tableView()->visualRect(cell(grid, 0, s("grdAramaViewStokDurumu")));
     const QImage image = grid.tableView()->viewport()->grab().toImage();
     QCOMPARE(image.pixelColor(rect.center()), QColor(Qt::green));
+}
+
+void TestGrid::textItemsShowTheirCaptionsOverTheCode()
+{
+    Grid grid;
+    grid.setColumns({gridColumn(s("durum"), s("stok_durum"), s("Durum"), 80)
+                         .items({{s("1VAR"), s("Stok Var")}, {s("5YOK"), s("Stok Yok")}})});
+    grid.setRowSet(productRows());
+    // a code with a caption shows it; any other code shows as it is
+    QCOMPARE(cell(grid, 0, s("durum")).data().toString(), s("Stok Var"));
+    QCOMPARE(cell(grid, 1, s("durum")).data().toString(), s("Stok Yok"));
+    QCOMPARE(cell(grid, 2, s("durum")).data().toString(), s("2KRT"));
+    // the value stays the code
+    QCOMPARE(grid.value(0, s("durum")).toString(), s("1VAR"));
+    QCOMPARE(cell(grid, 0, s("durum")).data(RowSetModel::RawValueRole).toString(), s("1VAR"));
 }
 
 void TestGrid::laterStyleRuleReplacesEarlier()

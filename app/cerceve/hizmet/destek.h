@@ -33,3 +33,15 @@ public:
     // Runs the update wizard. When it returns the update did not happen.
     virtual void guncellemeSihirbazi() = 0;
 };
+
+// The window that tells why an order could not go to the ERP (its HATAACK) and can send it back
+// to waiting.
+class SiparisHataHizmeti
+{
+public:
+    static constexpr const char *HizmetAdi = "SiparisHataHizmeti";
+    virtual ~SiparisHataHizmeti() = default;
+
+    // Shows the window modally; true when the order was sent back to waiting.
+    virtual bool siparisHatasiniGoster(qint64 siparisNo, const QString &hataAciklamasi) = 0;
+};

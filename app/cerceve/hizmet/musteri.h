@@ -37,3 +37,14 @@ public:
     virtual void stokSiparisBakiyeleri(const QString &stokKodu) = 0; // of a product, all customers
     virtual void cariSiparisBakiyeleri() = 0;                        // of the current customer
 };
+
+// The ageing report of a customer's debt (finance), which the order-detail window shows before
+// an accounting approval and on its "Borç Yaşlandırma Listesi" button.
+class YaslandirmaHizmeti
+{
+public:
+    static constexpr const char *HizmetAdi = "YaslandirmaHizmeti";
+    virtual ~YaslandirmaHizmeti() = default;
+
+    virtual void yaslandirmaRaporu(const QString &cariKodu) = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "db/contract.h"
+
+// Every statement and procedure call of order management, for the contract test.
+db::contract::Entries SiparisSozlesmesi();
