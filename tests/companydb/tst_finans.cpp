@@ -414,7 +414,7 @@ void TestFinans::tahsilatNotUzunlugu()
     const QString ekle =
         s("INSERT INTO TB_TAHSILATLISTESI (TL_CARIKOD, TL_TARIH, TL_TAHSILATSEKLI, TL_VADE, TL_MIKTAR, "
           "TL_NOT, TL_KAYDEDEN) VALUES ('B0020', '2025-03-17', 'Nakit', '2025-03-17', 10, :N, 'P09')");
-    m_db->calistir(ekle, {metin(s("N"), QString(200, QLatin1Char('ş')))});
+    m_db->calistir(ekle, {metin(s("N"), QString(200, QChar(u'ş')))});
     QVERIFY_THROWS_EXCEPTION(db::Error, m_db->calistir(ekle, {metin(s("N"), QString(201, QLatin1Char('a')))}));
 }
 
