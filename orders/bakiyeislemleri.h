@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/rowset.h"
+#include "orders/sepetekle.h"
 
 #include <QDate>
 #include <QList>
@@ -28,11 +29,7 @@ inline const QString SqlBakiyeIslemUpdate = QStringLiteral("UPDATE tb_siparisbak
 inline const QString SqlSiparisBakiyeIslemleri = QStringLiteral("EXEC ap_SiparisBakiyeIslemleri");
 inline const QString SqlPlsSiparisBakiye = QStringLiteral("EXEC ap_PlsSiparisBakiye :PLASIYERKODU,:SUBEKODU");
 // The basket line of a balance moved into the basket (the add-to-basket dialog's insert).
-// The basket holds one row per customer and product: ap_SepetYaz adds the quantity to a row already
-// there (its last argument 1), in one step.
-inline const QString SqlSepetInsert =
-    QStringLiteral("EXEC ap_SepetYaz :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,"
-                   ":kayit_id,:sp_not,:OZELFIYAT,1");
+inline const QString &SqlSepetInsert = SqlSepetEkle;
 
 inline const QString Sevk = QStringLiteral("SEVK");
 inline const QString Iptal = QStringLiteral("IPTAL");

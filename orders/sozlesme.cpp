@@ -132,8 +132,8 @@ Entries SiparisSozlesmesi()
          {integer(QStringLiteral("onay"), 1), integer(QStringLiteral("INCKEYNO"), 1)},
          {},
          {}},
-        {QStringLiteral("TfrmTakipListesi sepete ekle"),
-         takiplistesi::SqlSepetInsert,
+        {QStringLiteral("TfrmTakipListesi sepete ekle, SepeteekleSipariptalKayddaoluturur1Click"),
+         SqlSepetEkle,
          CallForm::Statement,
          sepetSatiri,
          {},
@@ -194,12 +194,6 @@ Entries SiparisSozlesmesi()
          CallForm::Statement,
          {bos(QStringLiteral("PLASIYERKODU")), bos(QStringLiteral("SUBEKODU"), db::Type::Integer)},
          sutunlar({"fisno", "KALANMIK"}),
-         {}},
-        {QStringLiteral("SepeteekleSipariptalKayddaoluturur1Click"),
-         bakiyeislem::SqlSepetInsert,
-         CallForm::Statement,
-         sepetSatiri,
-         {},
          {}},
 
         // The approval desk and the lock.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/rowset.h"
+#include "orders/sepetekle.h"
 
 #include <QString>
 #include <memory>
@@ -31,11 +32,7 @@ inline const QString SqlTakipListesiTum = QStringLiteral("EXEC ap_TakipListesiTu
 // The product's name for the add dialog, when the caller names only its code.
 inline const QString SqlStokAdi = QStringLiteral("SELECT STOK_ADI FROM VW_LISTE WHERE STOK_KODU=:STOK_KODU");
 // The basket line of an arrived product (the add-to-basket dialog's insert).
-// The basket holds one row per customer and product: ap_SepetYaz adds the quantity to a row already
-// there (its last argument 1), in one step.
-inline const QString SqlSepetInsert =
-    QStringLiteral("EXEC ap_SepetYaz :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,"
-                   ":kayit_id,:sp_not,:OZELFIYAT,1");
+inline const QString &SqlSepetInsert = SqlSepetEkle;
 
 inline const QString ZatenEklenmis = QStringLiteral("Daha önce Takip listesine eklemişsiniz.");
 inline const QString SatirSilinsinMi = QStringLiteral("Satır silinecek eminmisiniz...");
