@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
@@ -210,13 +209,18 @@ void siparisYonetimi(SqliteFile &file)
 void hesaplar(SqliteFile &file)
 {
     file.exec("BEGIN IMMEDIATE");
-    auto geriAl = qScopeGuard([&file] { file.exec("ROLLBACK"); });
-    file.exec(detail::script(QStringLiteral("finans")));
-    const quint32 tohum = file.scalar(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'tohum'")).toUInt();
-    detail::demoFinansVerisiYaz(file, tohum, db::Clock::today());
-    file.exec("PRAGMA user_version = 5");
-    file.exec("COMMIT");
-    geriAl.dismiss();
+    // A rollback in a scope guard could throw while another error unwinds: undone here instead.
+    try {
+        file.exec(detail::script(QStringLiteral("finans")));
+        const quint32 tohum =
+            file.scalar(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'tohum'")).toUInt();
+        detail::demoFinansVerisiYaz(file, tohum, db::Clock::today());
+        file.exec("PRAGMA user_version = 5");
+        file.exec("COMMIT");
+    } catch (...) {
+        file.exec("ROLLBACK");
+        throw;
+    }
 }
 
 } // namespace
