@@ -69,7 +69,7 @@ void TestSepetYarisi::ikiIstemciAyniUrunuEkler()
 {
     SirketVeritabani sirket;
     QList<QProcess *> yazicilar;
-    for (const QString ad : {QStringLiteral("a"), QStringLiteral("b")}) {
+    for (const QString &ad : {QStringLiteral("a"), QStringLiteral("b")}) {
         auto *p = new QProcess(this);
         p->setProcessChannelMode(QProcess::ForwardedChannels);
         p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--yazici"), sirket.veritabaniYolu(), ad});
