@@ -9,6 +9,7 @@
 #include "db/error.h"
 #include "platform/crypto.h"
 
+#include <exception>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,7 +123,7 @@ void searchTextFoldsDotlessI(SqliteFile &file)
         file.exec("INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('optimize')");
         file.exec("PRAGMA user_version = 2");
         file.exec("COMMIT");
-    } catch (...) {
+    } catch (const std::exception &) { // undone, then passed on
         file.exec("ROLLBACK");
         throw;
     }
@@ -148,7 +149,7 @@ void stockStateKept(SqliteFile &file)
         file.exec("PRAGMA analysis_limit = 1000; ANALYZE TB_STOKSABIT;");
         file.exec("PRAGMA user_version = 3");
         file.exec("COMMIT");
-    } catch (...) {
+    } catch (const std::exception &) { // undone, then passed on
         file.exec("ROLLBACK");
         throw;
     }
@@ -170,7 +171,7 @@ void basketRowPerProduct(SqliteFile &file)
         file.exec("CREATE UNIQUE INDEX IF NOT EXISTS UX_SEPET_CARI_STOK ON tb_sepet(cari_kodu, stok_kodu)");
         file.exec("PRAGMA user_version = 4");
         file.exec("COMMIT");
-    } catch (...) {
+    } catch (const std::exception &) { // undone, then passed on
         file.exec("ROLLBACK");
         throw;
     }
@@ -197,7 +198,7 @@ void siparisYonetimi(SqliteFile &file)
             ozet.bind(1, siparis).bind(2, crypto::saltedPasswordHash(sifre)).run();
         file.exec("PRAGMA user_version = 6");
         file.exec("COMMIT");
-    } catch (...) {
+    } catch (const std::exception &) { // undone, then passed on
         file.exec("ROLLBACK");
         throw;
     }
@@ -217,7 +218,7 @@ void hesaplar(SqliteFile &file)
         detail::demoFinansVerisiYaz(file, tohum, db::Clock::today());
         file.exec("PRAGMA user_version = 5");
         file.exec("COMMIT");
-    } catch (...) {
+    } catch (const std::exception &) { // undone, then passed on
         file.exec("ROLLBACK");
         throw;
     }
@@ -290,7 +291,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
         removeDatabaseFiles(path);
         if (!QFile::rename(building, path))
             throw db::Error(db::Error::Kind::General, QStringLiteral("cannot move the new database to ") + path);
-    } catch (...) {
+    } catch (const std::exception &) { // undone, then passed on
         removeDatabaseFiles(building);
         throw;
     }
@@ -327,7 +328,7 @@ bool ensureReferenceDatabase(const QString &path)
         try {
             installStoredObjects(file);
             file.exec("COMMIT");
-        } catch (...) {
+        } catch (const std::exception &) { // undone, then passed on
             file.exec("ROLLBACK");
             throw;
         }
