@@ -9,13 +9,13 @@
 #include "db/error.h"
 #include "platform/crypto.h"
 
-#include <exception>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <exception>
 #include <memory>
 
 namespace companydb {
