@@ -62,6 +62,8 @@ MasaustuUyarisi::MasaustuUyarisi(const QString &baslik, const QString &metin, st
     m_animasyon = new QPropertyAnimation(this, "windowOpacity", this);
     m_bekleme = new QTimer(this);
     m_bekleme->setSingleShot(true);
+    // a coarse timer may fire up to 5% early; the alert stays its full three seconds
+    m_bekleme->setTimerType(Qt::PreciseTimer);
     m_bekleme->setInterval(GorunmeSuresi);
     sinir::baglan(m_bekleme, &QTimer::timeout, this, &MasaustuUyarisi::cikisaBasla);
     sinir::baglan(m_animasyon, &QPropertyAnimation::finished, this, [this] {

@@ -93,10 +93,13 @@ void TestMasaustuUyarisi::fadesInStaysAndFadesOutByItself()
     const qint64 girdi = saat.elapsed();
     QVERIFY2(girdi >= 200, qPrintable(QString::number(girdi)));
     QTRY_COMPARE_WITH_TIMEOUT(uyari->durum(), MasaustuUyarisi::Durum::Cikiyor, 5000);
-    const qint64 kaldi = saat.elapsed() - girdi;
-    QVERIFY2(kaldi >= 2900, qPrintable(QString::number(kaldi)));
+    // measured from the start: the moment the test saw the alert fully shown may lag behind it
+    QVERIFY2(saat.elapsed() >= MasaustuUyarisi::GirisSuresi + MasaustuUyarisi::GorunmeSuresi,
+             qPrintable(QString::number(saat.elapsed())));
     QTRY_VERIFY_WITH_TIMEOUT(uyari.isNull(), 2000);
-    QVERIFY(saat.elapsed() - girdi - kaldi >= 450);
+    QVERIFY2(saat.elapsed() >=
+                 MasaustuUyarisi::GirisSuresi + MasaustuUyarisi::GorunmeSuresi + MasaustuUyarisi::CikisSuresi - 20,
+             qPrintable(QString::number(saat.elapsed())));
     QVERIFY(MasaustuUyarisi::acikUyarilar().isEmpty());
 }
 
