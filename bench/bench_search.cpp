@@ -22,6 +22,7 @@
 #include "app/core/settingsrow.h"
 #include "app/core/user.h"
 #include "bench/olcum.h"
+#include "catalogue/aramaisi.h"
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/aramasorgulari.h"
 #include "companydb/demologins.h"
@@ -301,6 +302,52 @@ int main(int argc, char **argv)
             }
             hizli->clear();
             marka->setCurrentText(QString());
+
+            // A result above the usual row cap (the cap raised to 100,000 for this part, then put
+            // back): the bare call against the page, which shows the first rows while the rest is
+            // read and then adds the rest under them. Budget: the whole fill at most twice the call.
+            if (urun == 100000 || (duman && urun == boyutlar.last())) {
+                const QVariant sinir =
+                    dbSirket.execute(QStringLiteral("SELECT ARAMA_SINIR FROM tb_ayarlar")).first().at(0, 0);
+                dbSirket.execute(QStringLiteral("UPDATE tb_ayarlar SET ARAMA_SINIR = 100000"));
+                auto *durum = sayfa.findChild<QComboBox *>(QStringLiteral("cmbDurum"));
+                durum->setCurrentIndex(0); // the blank state: every product
+                Arama hepsi{QStringLiteral("all"), {}, {}};
+                db::Params p = parametreler(hepsi);
+                for (db::Param &param : p) {
+                    if (param.name == QLatin1String("STOKDURUM"))
+                        param.value = QStringLiteral(" ");
+                }
+                const QString sql = arama::SqlListe(arama::ListeYordami);
+                QElapsedTimer saat;
+                std::vector<double> ilkSatirlar;
+                QObject::connect(sayfa.grdArama()->model(), &QAbstractItemModel::modelReset, &sayfa, [&] {
+                    if (sayfa.grdArama()->rowCount() > 0)
+                        ilkSatirlar.push_back(double(saat.nsecsElapsed()) / 1e6);
+                });
+                const int buyukTekrar = std::min(tekrar, 5);
+                const auto [ciplak, sayfada] = olcIkisi(
+                    buyukTekrar, [&] { return dbSirket.execute(sql, p, 600).first().rowCount(); },
+                    [&] {
+                        saat.start();
+                        sayfa.actBulExecute();
+                        return sayfa.grdArama()->rowCount();
+                    });
+                const double oran = sayfada.duvar / ciplak.duvar;
+                std::printf("  large result: %d rows; bare call %.1f ms (cpu %.1f); page %.1f ms (cpu %.1f), first %d "
+                            "rows on screen after %.1f ms; page/call %.2f wall, %.2f cpu (budget <= 2)\n",
+                            ciplak.satir, ciplak.duvar, ciplak.cpu, sayfada.duvar, sayfada.cpu,
+                            TAramaIscisi::IlkSatirSayisi, median(ilkSatirlar), oran, sayfada.cpu / ciplak.cpu);
+                if (ciplak.satir != sayfada.satir) {
+                    std::printf("  !! the page shows %d rows, the call gives %d\n", sayfada.satir, ciplak.satir);
+                    tutarli = false;
+                }
+                if (!duman && oran > 2.0)
+                    butce = false;
+                durum->setCurrentIndex(-1);
+                dbSirket.execute(QStringLiteral("UPDATE tb_ayarlar SET ARAMA_SINIR = :S"),
+                                 {{QStringLiteral("S"), db::Type::Integer, db::Direction::Input, sinir}});
+            }
         }
 
         // Memory: a 100,000-row search result (the cap raised for this one call, then put back).

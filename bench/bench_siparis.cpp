@@ -43,39 +43,9 @@ constexpr int SatirSayisi = 20;
 constexpr int BekleyenSayisi = 2000;
 const QString Cari = QStringLiteral("B0016");
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-struct Olcum
-{
-    std::vector<double> duvar, cpu;
-    void ekle(const std::function<void()> &is)
-    {
-        QElapsedTimer saat;
-        const double c0 = bench::cpuMs();
-        saat.start();
-        is();
-        duvar.push_back(saat.nsecsElapsed() / 1e6);
-        cpu.push_back(bench::cpuMs() - c0);
-    }
-};
-
-void yaz(const char *ad, const Olcum &o)
-{
-    std::printf("%-44s wall median %8.2f ms   cpu median %8.2f ms\n", ad, median(o.duvar), median(o.cpu));
-}
-
-bool karar(const char *ad, const Olcum &sayfa, const Olcum &cagri)
-{
-    const double duvar = median(sayfa.duvar) / median(cagri.duvar);
-    const double cpu = median(sayfa.cpu) / median(cagri.cpu);
-    const bool tamam = duvar <= 1.2 && cpu <= 1.2;
-    std::printf("ratio %s  wall %.3f  cpu %.3f  %s\n", ad, duvar, cpu, tamam ? "within 1.2" : "OVER 1.2");
-    return tamam;
-}
+using bench::karar;
+using bench::Olcum;
+using bench::yaz;
 
 // The orders of the benchmark, written straight into the file in one transaction. (No SQL printf
 // here: QString::arg would take its "%04d" for a place marker.)
@@ -223,7 +193,7 @@ int main(int argc, char **argv)
     yaz("(d) approval desk reloaded, painted", d);
     yaz("(e) one head opened with its lines", e);
     yaz("(f) approval desk reloaded, not painted", f);
-    const bool sayfa = karar("b/a", b, a);
-    const bool masaKarari = karar("d/c", d, c);
+    const bool sayfa = karar("b/a", b, a, 1.2);
+    const bool masaKarari = karar("d/c", d, c, 1.2);
     return sayfa && masaKarari ? 0 : 1;
 }

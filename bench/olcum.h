@@ -4,8 +4,13 @@
 
 #include "db/rowset.h"
 
+#include <QElapsedTimer>
 #include <QVariant>
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -35,6 +40,46 @@ inline qint64 dataBytes(const db::RowSet &rows)
         }
     }
     return total;
+}
+
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Repeated runs of one piece of work, by wall-clock and by the process's CPU time.
+struct Olcum
+{
+    std::vector<double> duvar, cpu;
+    void ekle(const std::function<void()> &is)
+    {
+        QElapsedTimer saat;
+        const double c0 = cpuMs();
+        saat.start();
+        is();
+        duvar.push_back(double(saat.nsecsElapsed()) / 1e6);
+        cpu.push_back(cpuMs() - c0);
+    }
+    double duvarMedyan() const { return median(duvar); }
+    double cpuMedyan() const { return median(cpu); }
+};
+
+inline void yaz(const char *ad, const Olcum &o)
+{
+    std::printf("%-44s wall median %8.2f ms   cpu median %8.2f ms\n", ad, o.duvarMedyan(), o.cpuMedyan());
+}
+
+// The ratio of two medians, by wall-clock and by CPU time, judged against a budget on both.
+inline bool karar(const char *ad, const Olcum &sayfa, const Olcum &cagri, double sinir)
+{
+    const double duvar = sayfa.duvarMedyan() / cagri.duvarMedyan();
+    const double cpu = sayfa.cpuMedyan() / cagri.cpuMedyan();
+    const bool tamam = duvar <= sinir && cpu <= sinir;
+    std::printf("ratio %s  wall %.3f  cpu %.3f  %s %.1f\n", ad, duvar, cpu, tamam ? "within" : "OVER", sinir);
+    return tamam;
 }
 
 } // namespace bench

@@ -143,7 +143,8 @@ std::shared_ptr<const db::RowSet> TAramaHizmeti::ara(AramaKriterleri kriterler, 
                                                                       : std::move(sonuc.rowSets.first()));
 }
 
-TAramaHizmeti::AramaSonucu TAramaHizmeti::araBekle(AramaKriterleri kriterler, const QString &yordam)
+TAramaHizmeti::AramaSonucu TAramaHizmeti::araBekle(AramaKriterleri kriterler, const QString &yordam,
+                                                   const IlkSatirlar &ilkSatirlar)
 {
     const TProgramUser &user = m_context.user();
     kriterler.CARIKOD = user.CariKodu;
@@ -171,6 +172,22 @@ TAramaHizmeti::AramaSonucu TAramaHizmeti::araBekle(AramaKriterleri kriterler, co
                          bekleyen.bitti = true;
                          bekleyen.dongu.quit();
                      });
+    if (ilkSatirlar) {
+        QObject::connect(&iscisi, &TAramaIscisi::ilkSatirlar, &baglam,
+                         [&bekleyen, &ilkSatirlar, &iscisi](quint64 no, std::shared_ptr<const db::RowSet> satirlar) {
+                             if (no != bekleyen.no || bekleyen.bitti)
+                                 return;
+                             try {
+                                 ilkSatirlar(std::move(satirlar));
+                             } catch (const std::exception &) {
+                                 // Raised where the search was asked, as the search's own errors are.
+                                 iscisi.durdur(no);
+                                 bekleyen.hata = std::current_exception();
+                                 bekleyen.bitti = true;
+                                 bekleyen.dongu.quit();
+                             }
+                         });
+    }
     QObject::connect(&iscisi, &TAramaIscisi::basarisiz, &baglam, [&bekleyen](quint64 no, std::exception_ptr hata) {
         if (no != bekleyen.no || bekleyen.bitti)
             return;

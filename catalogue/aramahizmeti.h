@@ -5,6 +5,7 @@
 #include "db/value.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class AppContext;
@@ -68,7 +69,10 @@ public:
         Durum durum = Durum::Bitti;
         std::shared_ptr<const db::RowSet> satirlar;
     };
-    AramaSonucu araBekle(AramaKriterleri kriterler, const QString &yordam);
+    // A large answer's first rows (TAramaIscisi::IlkSatirSayisi) go to `ilkSatirlar` while the rest is
+    // read; the answer then holds them and the rest after them.
+    using IlkSatirlar = std::function<void(std::shared_ptr<const db::RowSet> satirlar)>;
+    AramaSonucu araBekle(AramaKriterleri kriterler, const QString &yordam, const IlkSatirlar &ilkSatirlar = {});
     // Stops the search being waited for; the previous rows stay where they are shown.
     void durdur();
     bool aramaSuruyor() const { return m_bekleyen != nullptr; }

@@ -2,6 +2,8 @@
 
 #include "db/connection.h"
 
+#include <QScopeGuard>
+
 TAramaIscisi::TAramaIscisi(std::unique_ptr<db::Connection> baglanti) : m_baglanti(std::move(baglanti))
 {
     qRegisterMetaType<std::shared_ptr<const db::RowSet>>();
@@ -26,6 +28,11 @@ void TAramaIscisi::ara(quint64 no, const QString &cumle, const db::Params &param
     try {
         if (!m_baglanti->isOpen())
             m_baglanti->open();
+        m_baglanti->watchFirstRows({IlkSatirSayisi, [this, no](const db::RowSet &okunan) {
+                                        if (no > m_iptal.load())
+                                            Q_EMIT ilkSatirlar(no, std::make_shared<const db::RowSet>(okunan));
+                                    }});
+        const auto birak = qScopeGuard([this] { m_baglanti->watchFirstRows({}); });
         db::Result sonuc = m_baglanti->execute(cumle, params);
         Q_EMIT bitti(no, std::make_shared<const db::RowSet>(
                              sonuc.rowSets.isEmpty() ? db::RowSet() : std::move(sonuc.rowSets.first())));

@@ -21,6 +21,9 @@ class TAramaIscisi : public QObject
 {
     Q_OBJECT
 public:
+    // A larger answer hands its first rows to the window as soon as they are read.
+    static constexpr int IlkSatirSayisi = 1000;
+
     explicit TAramaIscisi(std::unique_ptr<db::Connection> baglanti);
     ~TAramaIscisi() override;
 
@@ -29,10 +32,12 @@ public:
     void durdur(quint64 sonIptal);
 
 public Q_SLOTS:
-    // The worker's thread: runs the statement; answers with bitti or basarisiz.
+    // The worker's thread: runs the statement; answers with bitti or basarisiz, and before that
+    // with ilkSatirlar when the answer reaches IlkSatirSayisi rows.
     void ara(quint64 no, const QString &cumle, const db::Params &params);
 
 Q_SIGNALS:
+    void ilkSatirlar(quint64 no, std::shared_ptr<const db::RowSet> satirlar);
     void bitti(quint64 no, std::shared_ptr<const db::RowSet> satirlar);
     void basarisiz(quint64 no, std::exception_ptr hata);
 

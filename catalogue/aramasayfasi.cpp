@@ -40,6 +40,8 @@ namespace {
 
 const QString KriterYokMesaji = QStringLiteral("En az bir kriter seçmelisiniz...");
 const QString DurdurulduMesaji = QStringLiteral("Arama durduruldu; önceki sonuç gösteriliyor.");
+const QString IlkSatirlarMesaji = QStringLiteral("İlk %1 ürün gösteriliyor; arama sürüyor...");
+const QString IlkSatirlardaDurduMesaji = QStringLiteral("Arama durduruldu; ilk %1 ürün gösteriliyor.");
 // A search that answers within this time shows no wait window.
 constexpr int BeklemeGecikmesi = 300;
 const QString AramaYetkisiYok = QStringLiteral("Arama yapma yetkiniz bulunmamaktadır");
@@ -212,6 +214,7 @@ void TAramaSayfasi::gridiKur()
     Grid &g = *m_grdArama;
     g.setColumns(AramaKolonlari());
     g.setHeaderHeight(35);
+    g.setRowsFollowContent(true); // a long product name makes its row taller
     g.setGridLineColor(colorFromBgr(15461355));
     GridStyle baslik;
     baslik.text = Qt::black;
@@ -404,7 +407,13 @@ void TAramaSayfasi::actBulExecute()
         MesajGoster(KriterYokMesaji, MesajDikkat);
         return;
     }
-    if (!qryListeAc(kriterler()))
+    // The first rows of a large answer end the wait; the rest comes under them.
+    const auto ilkSatirlar = [ana, &bekleme] {
+        bekleme.stop();
+        if (ana)
+            ana->beklemeGizle();
+    };
+    if (!qryListeAc(kriterler(), ilkSatirlar))
         return;
 
     if (!ana || ana->gosteriliyor(sayfa::Arama)) {
@@ -439,7 +448,7 @@ void TAramaSayfasi::bosSonucMesaji()
     }
 }
 
-bool TAramaSayfasi::qryListeAc(const AramaKriterleri &k)
+bool TAramaSayfasi::qryListeAc(const AramaKriterleri &k, const std::function<void()> &ilkSatirlarGosterildi)
 {
     // qryListe is closed first. The grid keeps the old rows until the new ones replace them (one
     // reset of its views per search); a failing search empties it, a stopped one leaves them.
@@ -447,11 +456,26 @@ bool TAramaSayfasi::qryListeAc(const AramaKriterleri &k)
     m_qryListe.reset();
     m_kaydirmaBagli = false;
     const auto bagla = qScopeGuard([this] { m_kaydirmaBagli = true; });
+    // A large answer's first rows are shown (and usable) while the rest is read.
+    std::shared_ptr<const db::RowSet> ilk;
+    const auto ilkSatirlar = [&](std::shared_ptr<const db::RowSet> satirlar) {
+        ilk = satirlar;
+        m_qryListe = std::move(satirlar);
+        m_kriterler->setDurum(IlkSatirlarMesaji.arg(format::number(ilk->rowCount(), 0)));
+        if (ilkSatirlarGosterildi)
+            ilkSatirlarGosterildi();
+        m_grdArama->setRowSet(m_qryListe);
+        if (m_qryListe != ilk)
+            return; // cleared (F3) as the rows came
+        m_kaydirmaBagli = true;
+        qryListeAfterScroll();
+    };
     TAramaHizmeti::AramaSonucu sonuc;
     try {
-        sonuc = m_hizmet.araBekle(k, m_yordam);
+        sonuc = m_hizmet.araBekle(k, m_yordam, ilkSatirlar);
     } catch (const std::exception &) {
         m_grdArama->clear();
+        m_qryListe.reset();
         m_pnlIskonto->temizle();
         throw;
     }
@@ -460,15 +484,27 @@ bool TAramaSayfasi::qryListeAc(const AramaKriterleri &k)
         // The newer search shows its own rows.
         return false;
     case TAramaHizmeti::AramaSonucu::Durum::Durduruldu:
-        m_qryListe = onceki;
-        m_kriterler->setDurum(DurdurulduMesaji);
+        if (!ilk) {
+            m_qryListe = onceki;
+            m_kriterler->setDurum(DurdurulduMesaji);
+        } else if (m_qryListe == ilk) {
+            // Stopped with its first rows on screen: they stay.
+            m_kriterler->setDurum(IlkSatirlardaDurduMesaji.arg(format::number(ilk->rowCount(), 0)));
+        } else {
+            m_kriterler->setDurum(QString()); // cleared
+        }
         return false;
     case TAramaHizmeti::AramaSonucu::Durum::Bitti:
         break;
     }
     m_qryListe = std::move(sonuc.satirlar);
     m_sonKriterler = k;
-    m_grdArama->setRowSet(m_qryListe);
+    if (ilk) {
+        m_kriterler->setDurum(QString());
+        m_grdArama->extendRowSet(m_qryListe);
+    } else {
+        m_grdArama->setRowSet(m_qryListe);
+    }
     m_kaydirmaBagli = true;
     qryListeAfterScroll();
     return true;
@@ -493,6 +529,7 @@ void TAramaSayfasi::btnOncekiClick()
 
 void TAramaSayfasi::actTemizleExecute()
 {
+    m_hizmet.durdur(); // a search still reading the rest of a large answer ends with the clearing
     m_kriterler->temizle();
     m_qryListe.reset();
     m_sonKriterler.reset();

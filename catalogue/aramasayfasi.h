@@ -5,6 +5,7 @@
 #include "catalogue/aramahizmeti.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -102,7 +103,8 @@ private:
     void kriterleriBagla();
 
     // False when the search was stopped or a newer one took its place.
-    bool qryListeAc(const AramaKriterleri &kriter);
+    // `ilkSatirlarGosterildi`: a large answer's first rows are on screen while the rest is read.
+    bool qryListeAc(const AramaKriterleri &kriter, const std::function<void()> &ilkSatirlarGosterildi = {});
     void qryListeAfterScroll();
     void bosSonucMesaji();
     void kolonDuzeniUygula(const KolonDuzeni &duzen);

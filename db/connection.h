@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -35,6 +36,20 @@ struct ConnectionOptions
 };
 
 constexpr int DefaultCommandTimeout = 5;
+
+// A look at the first rows of a large answer while the rest is still being read.
+struct FirstRowsWatch
+{
+    int rows = 0; // 0: off
+    std::function<void(const RowSet &soFar)> seen;
+
+    // Backends: after each complete row read into `set`.
+    void rowRead(const RowSet &set) const
+    {
+        if (rows > 0 && set.rowCount() == rows && seen)
+            seen(set);
+    }
+};
 
 // One connection to the company database. A connection belongs to the thread that opened it;
 // background workers open their own.
@@ -65,6 +80,14 @@ public:
     // Stops the call running now on this connection; the call ends with a db::Error. The one
     // method another thread may call (a search stopped from the window while its worker reads).
     virtual void interrupt() {}
+
+    // The calls that follow hand `watch.seen` each row set being read as soon as it holds
+    // `watch.rows` rows: on the calling thread, inside the call, before the rest is read. A row set
+    // that never reaches that size is not handed out. A default FirstRowsWatch turns it off.
+    void watchFirstRows(FirstRowsWatch watch) { m_firstRows = std::move(watch); }
+
+protected:
+    FirstRowsWatch m_firstRows;
 };
 
 } // namespace db

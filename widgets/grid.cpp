@@ -16,8 +16,10 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QtMath>
 
 // Grid lines are drawn by QTableView in the colour its style names; this style names ours.
 class GridLineStyle : public QProxyStyle
@@ -70,8 +72,9 @@ public:
     {
         // An open row of a detail level is tall: its cells keep the height of a row at its top and
         // the detail view covers the rest.
+        // (Rows that follow their content wrap their texts and are painted whole.)
         QStyleOptionViewItem option = given;
-        if (const auto *table = qobject_cast<const QTableView *>(option.widget))
+        if (const auto *table = qobject_cast<const QTableView *>(option.widget); table && !table->wordWrap())
             option.rect.setHeight(qMin(option.rect.height(), table->verticalHeader()->defaultSectionSize()));
         const GridColumn &column = m_model->column(index.column());
         if (column.kind != GridColumn::Kind::Icon && column.kind != GridColumn::Kind::Picture) {
@@ -246,7 +249,22 @@ Grid::Grid(QWidget *parent) : QWidget(parent), m_model(new RowSetModel(this))
     layout->addWidget(m_footer);
 
     sinir::baglan(m_table, &GridTableView::enterPressed, this, [this] { Q_EMIT enterPressed(currentRecord()); });
-    sinir::baglan(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitColumnsToContent(); });
+    sinir::baglan(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        fitColumnsToContent();
+        fitRowsToContent();
+    });
+    sinir::baglan(header, &QHeaderView::sectionResized, this, [this] { fitRowsToContent(); });
+    // A new order puts other records in the rows made taller; a new row set starts from the default
+    // heights (the header makes its sections anew).
+    sinir::baglan(m_model, &QAbstractItemModel::layoutChanged, this, [this] {
+        QHeaderView *rowHeader = m_table->verticalHeader();
+        for (int row : std::exchange(m_grownRows, {})) {
+            if (row < rowHeader->count())
+                rowHeader->resizeSection(row, rowHeader->defaultSectionSize());
+        }
+        fitRowsToContent();
+    });
+    sinir::baglan(m_model, &QAbstractItemModel::modelReset, this, [this] { m_grownRows.clear(); });
     m_table->installEventFilter(this);
     sinir::baglan(m_table, &GridTableView::copyRequested, this, &Grid::copyFocusedCell);
     sinir::baglan(m_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -272,6 +290,7 @@ void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows)
     const QString focused = focusedColumnName();
     m_model->setRowSet(std::move(rows));
     fitColumnsToContent();
+    fitRowsToContent();
     if (m_model->rowCount() > 0) {
         setCurrentRecord(m_model->recordOfRow(0));
         if (!focused.isEmpty())
@@ -290,6 +309,8 @@ void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<int> re
 {
     const QString focused = focusedColumnName();
     m_model->setRowSet(std::move(rows), std::move(records));
+    fitColumnsToContent();
+    fitRowsToContent();
     if (m_model->rowCount() > 0) {
         setCurrentRecord(m_model->recordOfRow(0));
         if (!focused.isEmpty())
@@ -297,6 +318,16 @@ void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<int> re
     } else {
         Q_EMIT currentRecordChanged(-1);
     }
+}
+
+void Grid::extendRowSet(std::shared_ptr<const db::RowSet> whole)
+{
+    const bool empty = m_model->rowCount() == 0;
+    m_model->extendRowSet(std::move(whole));
+    fitColumnsToContent();
+    fitRowsToContent();
+    if (empty && m_model->rowCount() > 0)
+        setCurrentRecord(m_model->recordOfRow(0));
 }
 
 void Grid::clear()
@@ -381,11 +412,88 @@ void Grid::fitColumnsToContent()
     }
 }
 
+void Grid::setRowsFollowContent(bool follow)
+{
+    Q_ASSERT(!follow || !m_details);
+    m_rowsFollowContent = follow;
+    m_table->setWordWrap(follow);
+    if (follow) {
+        fitRowsToContent();
+        return;
+    }
+    QHeaderView *rows = m_table->verticalHeader();
+    for (int row : std::exchange(m_grownRows, {})) {
+        if (row < rows->count())
+            rows->resizeSection(row, rows->defaultSectionSize());
+    }
+}
+
+namespace {
+
+// The height of a text laid out as the item view lays out a wrapped cell.
+int wrappedHeight(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return qCeil(height);
+}
+
+} // namespace
+
+void Grid::fitRowsToContent()
+{
+    const int rows = m_model->rowCount();
+    if (!m_rowsFollowContent || rows == 0 || !m_table->isVisible())
+        return;
+    QHeaderView *header = m_table->verticalHeader();
+    const int base = header->defaultSectionSize();
+    // The item's text margins on both sides, as the style takes them off the cell.
+    const int margins = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1);
+    const int shown = m_table->viewport()->height();
+    int y = 0;
+    for (int row = qMax(0, m_table->rowAt(0)); row < rows && y < shown; ++row) {
+        int needed = base;
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            const GridColumn &c = m_model->column(column);
+            if (m_table->isColumnHidden(column) || c.kind != GridColumn::Kind::Text || !c.displayFormat.isEmpty())
+                continue;
+            const QModelIndex index = m_model->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant fontValue = index.data(Qt::FontRole);
+            const QFont font = fontValue.isValid() ? fontValue.value<QFont>() : m_table->font();
+            const int width = m_table->columnWidth(column) - margins;
+            if (width <= 0 || QFontMetrics(font).horizontalAdvance(text) <= width)
+                continue;
+            needed = qMax(needed, wrappedHeight(text, font, width) + base - QFontMetrics(font).height());
+        }
+        if (header->sectionSize(row) != needed) {
+            header->resizeSection(row, needed);
+            if (needed != base)
+                m_grownRows.push_back(row);
+        }
+        y += needed;
+    }
+}
+
 bool Grid::eventFilter(QObject *watched, QEvent *event)
 {
     // Rows set while the table was hidden are measured once it shows (or grows taller).
     if (watched == m_table && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
-        sinir::calistir(this, [this] { fitColumnsToContent(); });
+        sinir::calistir(this, [this] {
+            fitColumnsToContent();
+            fitRowsToContent();
+        });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -681,6 +789,8 @@ void Grid::setCardPictureColumn(const QString &name)
 
 void Grid::setDetailLevel(GridDetailLevel level)
 {
+    if (m_rowsFollowContent)
+        setRowsFollowContent(false);
     if (m_details) {
         m_details->closeAll();
         delete m_details;

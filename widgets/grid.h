@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QVariantMap>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class QStackedWidget;
 class GridFooter;
@@ -70,6 +72,8 @@ public:
     void setRowSet(db::RowSet &&rows);
     // Only these records of the row set, in this order; records stay those of the whole set.
     void setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<int> records);
+    // The rows shown and more after them (RowSetModel::extendRowSet): the focus and the scroll stay.
+    void extendRowSet(std::shared_ptr<const db::RowSet> whole);
     void clear();
     const db::RowSet &rowSet() const { return m_model->rowSet(); }
     int rowCount() const { return m_model->rowCount(); }
@@ -146,6 +150,12 @@ public:
     // Money, quantity and code columns grow to their widest value among the rows on screen
     // (never shrink); run after the rows change and when the table scrolls.
     void fitColumnsToContent();
+    // Rows as tall as their wrapped texts need. Only the rows on screen are measured (again as the
+    // table scrolls or a column changes width), so a large row set costs what one screen costs.
+    // Not for a grid with a detail level, whose open rows are tall for their detail view.
+    void setRowsFollowContent(bool follow);
+    bool rowsFollowContent() const { return m_rowsFollowContent; }
+    void fitRowsToContent();
 
     // Master and detail: one detail level (griddetail.h) whose rows a row shows under it when it is
     // opened (the "+" of its row header, the "+" and "-" keys, or setExpanded). The detail row set
@@ -195,6 +205,8 @@ private:
     class GridLineStyle *m_lineStyle = nullptr;
     GridDetails *m_details = nullptr;
     ViewMode m_mode = ViewMode::Table;
+    bool m_rowsFollowContent = false;
+    std::vector<int> m_grownRows; // rows made taller than the default, put back on a new order
 };
 
 // Scrolls the table view under the pointer one row: down for a delta of 0 or less, up otherwise.

@@ -23,6 +23,7 @@ GridFooter::GridFooter(GridTableView *table, QWidget *parent)
     sinir::baglan(m_model, &QAbstractItemModel::modelReset, this, &GridFooter::invalidate);
     sinir::baglan(m_model, &QAbstractItemModel::dataChanged, this, &GridFooter::invalidate);
     sinir::baglan(m_model, &QAbstractItemModel::columnsInserted, this, &GridFooter::invalidate);
+    sinir::baglan(m_model, &QAbstractItemModel::rowsInserted, this, &GridFooter::invalidate);
     hide();
 }
 

@@ -56,6 +56,31 @@ void RowSetModel::setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<
     endResetModel();
 }
 
+void RowSetModel::extendRowSet(std::shared_ptr<const db::RowSet> whole)
+{
+    const int before = m_rows->rowCount();
+    if (!whole || m_subset || whole->rowCount() < before || whole->columns() != m_rows->columns()) {
+        setRowSet(std::move(whole)); // not the same rows: taken as a new answer
+        return;
+    }
+    const int after = whole->rowCount();
+    if (after == before) {
+        m_rows = std::move(whole);
+        return;
+    }
+    beginInsertRows({}, before, after - 1);
+    m_rows = std::move(whole);
+    if (!m_order.empty()) {
+        // Sorted: the new records first go at the end, then the sort puts them in their places.
+        m_order.reserve(size_t(after));
+        for (int record = before; record < after; ++record)
+            m_order.push_back(record);
+    }
+    endInsertRows();
+    if (isSorted())
+        sort(m_sortColumn, m_sortOrder);
+}
+
 void RowSetModel::setRowSet(db::RowSet &&rows)
 {
     setRowSet(std::make_shared<const db::RowSet>(std::move(rows)));

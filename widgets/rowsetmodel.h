@@ -37,6 +37,10 @@ public:
     // Only these records of the row set, in this order (the lines of one order head under it); the
     // records stay those of the whole row set for every callback.
     void setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<int> records);
+    // The rows shown and more after them: a large answer whose first rows were shown while the rest
+    // was read. The rows shown stay where they are (no reset, the focus and the scroll stay); the
+    // new ones are inserted after them, or into their places when the user sorted.
+    void extendRowSet(std::shared_ptr<const db::RowSet> whole);
     void clear();
     const db::RowSet &rowSet() const { return *m_rows; }
     std::shared_ptr<const db::RowSet> sharedRowSet() const { return m_rows; }

@@ -94,10 +94,13 @@ public:
             m_ic->interrupt();
     }
 
+    // A watch on the first rows set on this connection applies to the one inside.
     db::Result execute(const QString &statement, const db::Params &params, int timeoutSeconds) override
     {
         try {
-            return ic().execute(statement, params, timeoutSeconds);
+            db::Connection &c = ic();
+            c.watchFirstRows(m_firstRows);
+            return c.execute(statement, params, timeoutSeconds);
         } catch (const db::Error &hata) {
             throw maskeli(hata);
         }
@@ -105,7 +108,9 @@ public:
     db::Result callProcedure(const QString &name, const db::Params &params, int timeoutSeconds) override
     {
         try {
-            return ic().callProcedure(name, params, timeoutSeconds);
+            db::Connection &c = ic();
+            c.watchFirstRows(m_firstRows);
+            return c.callProcedure(name, params, timeoutSeconds);
         } catch (const db::Error &hata) {
             throw maskeli(hata);
         }

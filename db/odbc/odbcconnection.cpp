@@ -376,7 +376,7 @@ QVariant readColumn(SQLHSTMT stmt, SQLUSMALLINT column, ColumnRead kind)
     raise(SQL_HANDLE_STMT, stmt, QStringLiteral("Alan okunamadı"));
 }
 
-RowSet readRowSet(SQLHSTMT stmt, SQLSMALLINT columns)
+RowSet readRowSet(SQLHSTMT stmt, SQLSMALLINT columns, const FirstRowsWatch &watch)
 {
     QStringList names;
     QList<ColumnRead> kinds;
@@ -399,6 +399,7 @@ RowSet readRowSet(SQLHSTMT stmt, SQLSMALLINT columns)
             raise(SQL_HANDLE_STMT, stmt, QStringLiteral("Satır okunamadı"));
         for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c)
             rows.appendCell(readColumn(stmt, c, kinds.at(c - 1)));
+        watch.rowRead(rows);
     }
     rows.squeeze();
     return rows;
@@ -561,7 +562,7 @@ Result OdbcConnection::run(const Prepared &prepared, int timeoutSeconds)
         if (!ok(SQLNumResultCols(stmt.handle, &columns)))
             raise(SQL_HANDLE_STMT, stmt.handle, QStringLiteral("Sonuç okunamadı"));
         if (columns > 0) {
-            result.rowSets.append(readRowSet(stmt.handle, columns));
+            result.rowSets.append(readRowSet(stmt.handle, columns, m_firstRows));
         } else {
             SQLLEN count = -1;
             if (ok(SQLRowCount(stmt.handle, &count)) && count >= 0)

@@ -395,6 +395,7 @@ void SqliteConnection::runStatement(const QString &sql, const Params *params, co
             raise(rc);
         for (int c = 0; c < columns; ++c)
             appendValue(rows, stmt, c, kinds.at(c));
+        m_firstRows.rowRead(rows);
     }
     rows.squeeze();
     if (!sqlite3_stmt_readonly(stmt)) {

@@ -7,6 +7,7 @@
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
 #include "app/core/user.h"
+#include "catalogue/aramaisi.h"
 #include "catalogue/aramakolonlari.h"
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/aramasorgulari.h"
@@ -254,6 +255,8 @@ private Q_SLOTS:
     void tedarikciPenceresi();
     void tedarikciSonrasiAramaHatasi();
     void yavasAramaDurdurulur();
+    void buyukSonucIlkSatirlarlaGelir();
+    void buyukSonucTemizlenince();
     void yeniAramaEskisininYeriniAlir();
     void aramaYetkisiYok();
     void aramaHatasi();
@@ -763,6 +766,76 @@ void TestAramaSayfasi::yavasAramaDurdurulur()
     QCOMPARE(k.kodlar(), onceki);
     QVERIFY(k.sayfa->qryListe());
     QVERIFY(k.w<QLabel>("lblAramaDurumu")->text().startsWith(QStringLiteral("Arama durduruldu")));
+    QCOMPARE(k.logSayisi(), loglar);
+    QVERIFY(mesajlar.messages().isEmpty());
+}
+
+void TestAramaSayfasi::buyukSonucIlkSatirlarlaGelir()
+{
+    // The row cap raised above the catalogue: the answer's first rows come on screen (one reset of
+    // the views) while the rest is read; the rest then comes under them (inserted, no second
+    // reset). The page ends with the same rows as the bare call, logged once.
+    Kurulum k;
+    MessageRecorder mesajlar;
+    k.baglanti->execute(QStringLiteral("UPDATE tb_ayarlar SET ARAMA_SINIR = 100000"));
+    k.w<QComboBox>("cmbDurum")->setCurrentIndex(0); // every product
+    const int loglar = k.logSayisi();
+    QList<int> sifirlamada;
+    int eklenen = 0;
+    QString ilkKod, sonIlkKod;
+    connect(k.grid()->model(), &QAbstractItemModel::modelReset, this, [&] {
+        sifirlamada.append(k.grid()->rowCount());
+        ilkKod = k.grid()->rowSet().text(0, QStringLiteral("stok_kodu"));
+        sonIlkKod = k.grid()->rowSet().text(TAramaIscisi::IlkSatirSayisi - 1, QStringLiteral("stok_kodu"));
+    });
+    connect(k.grid()->model(), &QAbstractItemModel::rowsInserted, this,
+            [&eklenen](const QModelIndex &, int ilk, int son) { eklenen += son - ilk + 1; });
+    k.sayfa->actBulExecute();
+
+    AramaKriterleri kriter = k.sayfa->kriterler();
+    kriter.CARIKOD = k.sirket.context().user().CariKodu;
+    const db::RowSet ciplak =
+        k.baglanti->execute(arama::SqlListe(QStringLiteral("ap_Liste")), TAramaHizmeti::aramaParametreleri(kriter))
+            .first();
+    QVERIFY(ciplak.rowCount() > TAramaIscisi::IlkSatirSayisi);
+    QCOMPARE(sifirlamada, QList<int>{TAramaIscisi::IlkSatirSayisi});
+    QCOMPARE(eklenen, ciplak.rowCount() - TAramaIscisi::IlkSatirSayisi);
+    QStringList beklenen;
+    for (int r = 0; r < ciplak.rowCount(); ++r)
+        beklenen << ciplak.text(r, QStringLiteral("stok_kodu"));
+    QCOMPARE(k.kodlar(), beklenen);
+    QCOMPARE(ilkKod, beklenen.first());
+    QCOMPARE(sonIlkKod, beklenen.at(TAramaIscisi::IlkSatirSayisi - 1));
+    QCOMPARE(k.sayfa->qryListe()->rowCount(), ciplak.rowCount());
+    QCOMPARE(k.logSayisi(), loglar + 1);
+    QCOMPARE(k.sonLog().integer(0, QStringLiteral("SONUC")), ciplak.rowCount());
+    QVERIFY(k.w<QLabel>("lblAramaDurumu")->text().isEmpty());
+    QVERIFY(!k.w<QPushButton>("btnDurdur")->isVisible());
+    QVERIFY(mesajlar.messages().isEmpty());
+}
+
+void TestAramaSayfasi::buyukSonucTemizlenince()
+{
+    // F3 while the rest of a large answer is read (here: as its first rows reach the grid) stops
+    // the search: the grid stays empty, nothing is logged, the rows read after never come.
+    Kurulum k;
+    MessageRecorder mesajlar;
+    k.baglanti->execute(QStringLiteral("UPDATE tb_ayarlar SET ARAMA_SINIR = 100000"));
+    k.w<QComboBox>("cmbDurum")->setCurrentIndex(0);
+    const int loglar = k.logSayisi();
+    bool temizlendi = false;
+    connect(k.grid()->model(), &QAbstractItemModel::modelReset, this, [&] {
+        if (!temizlendi && k.grid()->rowCount() == TAramaIscisi::IlkSatirSayisi) {
+            temizlendi = true;
+            k.sayfa->actTemizleExecute();
+        }
+    });
+    k.sayfa->actBulExecute();
+    QVERIFY(temizlendi);
+    QVERIFY(!k.w<QPushButton>("btnDurdur")->isVisible());
+    QVERIFY(k.w<QLabel>("lblAramaDurumu")->text().isEmpty());
+    QCOMPARE(k.grid()->rowCount(), 0);
+    QVERIFY(!k.sayfa->qryListe());
     QCOMPARE(k.logSayisi(), loglar);
     QVERIFY(mesajlar.messages().isEmpty());
 }

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void parameterNameErrorsNameTheParameter();
     void colonInsideLiteralIsNoParameter();
     void severalStatementsGiveSeveralRowSets();
+    void firstRowsAreSeenBeforeTheRest_data();
+    void firstRowsAreSeenBeforeTheRest();
     void rowsAffectedCountsWrites();
     void engineErrorCarriesTheEngineText();
     void getdateFollowsTheClock();
@@ -230,6 +232,53 @@ void TestSqliteConnection::severalStatementsGiveSeveralRowSets()
     QCOMPARE(r.rowSets.at(0).text(0, QStringLiteral("ad")), QStringLiteral("İ"));
     QCOMPARE(r.rowSets.at(1).integer(0, QStringLiteral("n")), 1);
     QCOMPARE(r.rowsAffected, 1);
+}
+
+void TestSqliteConnection::firstRowsAreSeenBeforeTheRest_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("seen"); // how many times the watcher saw the first rows
+
+    const QString series =
+        QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < %1) "
+                       "SELECT x AS N, 'satır ' || x AS AD FROM c");
+    QTest::newRow("statement") << series.arg(2500) << 2500 << 1;
+    QTest::newRow("exactly the first rows") << series.arg(1000) << 1000 << 1;
+    QTest::newRow("smaller answer") << series.arg(999) << 999 << 0;
+    QTest::newRow("procedure") << QStringLiteral("EXEC ap_seri :A") << 2500 << 1;
+}
+
+void TestSqliteConnection::firstRowsAreSeenBeforeTheRest()
+{
+    QFETCH(QString, statement);
+    QFETCH(int, rows);
+    QFETCH(int, seen);
+    m_db->executeScript(
+        QStringLiteral("CREATE TABLE sys_procedures (name TEXT PRIMARY KEY COLLATE NOCASE, params TEXT NOT NULL "
+                       "DEFAULT '', body TEXT NOT NULL);"
+                       "INSERT INTO sys_procedures VALUES ('ap_seri', '@A INT', 'WITH RECURSIVE c(x) AS (SELECT 1 "
+                       "UNION ALL SELECT x + 1 FROM c WHERE x < @A) SELECT x AS N, ''satır '' || x AS AD FROM c');"));
+    db::Params params;
+    if (statement.contains(QLatin1String(":A")))
+        params.append(param(QStringLiteral("A"), 2500, Type::Integer));
+
+    QList<db::RowSet> looks;
+    m_db->watchFirstRows({1000, [&looks](const db::RowSet &soFar) { looks.append(soFar); }});
+    const db::Result r = m_db->execute(statement, params);
+    QCOMPARE(r.first().rowCount(), rows);
+    QCOMPARE(looks.size(), seen);
+    if (seen) {
+        // A copy of the first rows as they were read, the same as the answer's.
+        QCOMPARE(looks.first().rowCount(), 1000);
+        QCOMPARE(looks.first().columns(), r.first().columns());
+        QCOMPARE(looks.first().integer(999, QStringLiteral("N")), 1000);
+        QCOMPARE(looks.first().text(0, QStringLiteral("AD")), QStringLiteral("satır 1"));
+    }
+    // Turned off, the next call is not watched.
+    m_db->watchFirstRows({});
+    m_db->execute(statement, params);
+    QCOMPARE(looks.size(), seen);
 }
 
 void TestSqliteConnection::rowsAffectedCountsWrites()

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QtTest>
 #include <stdexcept>
@@ -172,6 +173,9 @@ private Q_SLOTS:
     void enterIsReportedAndDoesNotMove();
     void wheelScrollsTheGridUnderThePointer();
     void newRowSetIsTakenWithoutCopy();
+    void longTextsGrowTheirRowsOnScreenOnly();
+    void extendedRowSetKeepsWhatIsShown_data();
+    void extendedRowSetKeepsWhatIsShown();
 };
 
 void TestGrid::modelPassesTheModelTester()
@@ -946,6 +950,130 @@ void TestGrid::newRowSetIsTakenWithoutCopy()
     QCOMPARE(grid.rowCount(), 0);
     QCOMPARE(grid.currentRecord(), -1);
     QCOMPARE(rows.use_count(), 1);
+}
+
+void TestGrid::longTextsGrowTheirRowsOnScreenOnly()
+{
+    // Every tenth name is long; 100,000 rows, of which only those on screen are measured.
+    const QString longName = s("ÖN FREN BALATASI TAKIMI SERAMİK KARIŞIMLI DİSK ÇAPI 280 MM SENSÖRLÜ");
+    db::RowSet rows({s("STOK_KODU"), s("STOK_ADI"), s("LISTE_FIAT")});
+    rows.reserveRows(100000);
+    for (int i = 0; i < 100000; ++i) {
+        rows.appendCell(s("K%1").arg(i, 6, 10, QLatin1Char('0')));
+        rows.appendCell(i % 10 == 3 ? longName : s("FİLTRE"));
+        rows.appendCell(i * 1.5);
+    }
+    Grid grid;
+    grid.setColumns({gridColumn(s("kod"), s("STOK_KODU"), s("STOK KODU"), 60),
+                     gridColumn(s("ad"), s("STOK_ADI"), s("ÜRÜN ADI"), 120),
+                     gridColumn(s("fiyat"), s("LISTE_FIAT"), s("FİYAT"), 60).format(s(",0.00;-,0.00"))});
+    grid.setRowsFollowContent(true);
+    grid.resize(500, 400);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setRowSet(std::move(rows));
+
+    QTableView *view = grid.tableView();
+    QHeaderView *header = view->verticalHeader();
+    const int base = header->defaultSectionSize();
+    QCOMPARE(header->sectionSize(0), base);
+    QVERIFY2(header->sectionSize(3) > base, qPrintable(QString::number(header->sectionSize(3))));
+    QCOMPARE(header->sectionSize(4), base);
+    // The long name is drawn whole: nothing of it is elided in the taller row.
+    const QRect rect = view->visualRect(cell(grid, 3, s("ad")));
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    QTextLayout layout(longName, view->font());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines)
+        line.setLineWidth(rect.width() - margins);
+    layout.endLayout();
+    QVERIFY(lines >= 2);
+    QVERIFY(rect.height() >= lines * view->fontMetrics().height());
+    // Rows far below the screen keep the default height until they are scrolled to.
+    QCOMPARE(header->sectionSize(99993), base);
+    view->scrollToBottom();
+    QCoreApplication::processEvents();
+    QVERIFY(header->sectionSize(99993) > base);
+    // A column wide enough for the name gives its rows the default height back.
+    view->setColumnWidth(1, view->fontMetrics().horizontalAdvance(longName) + 40);
+    QCOMPARE(header->sectionSize(99993), base);
+
+    // A new order moves the taller heights with their texts.
+    view->setColumnWidth(1, 120);
+    view->scrollToTop();
+    QCoreApplication::processEvents();
+    QVERIFY(header->sectionSize(3) > base);
+    grid.model()->sort(0, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    for (int row = view->rowAt(0); row >= 0 && row < view->rowAt(view->viewport()->height() - 1); ++row) {
+        const bool isLong = grid.model()->index(row, 1).data().toString() == longName;
+        QCOMPARE(header->sectionSize(row) > base, isLong);
+    }
+}
+
+void TestGrid::extendedRowSetKeepsWhatIsShown_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::newRow("in the answer's order") << false;
+    QTest::newRow("sorted by the user") << true;
+}
+
+void TestGrid::extendedRowSetKeepsWhatIsShown()
+{
+    // The first rows of a large answer are shown while the rest is read; the whole answer then
+    // comes under them without a reset: the focused record, the scroll and the model stay sound.
+    QFETCH(bool, sorted);
+    auto rows = [](int n) {
+        db::RowSet rs({s("STOK_KODU"), s("LISTE_FIAT")});
+        for (int i = 0; i < n; ++i) {
+            rs.appendCell(s("K%1").arg(i, 5, 10, QLatin1Char('0')));
+            rs.appendCell(double((i * 7919) % 5000));
+        }
+        return std::make_shared<const db::RowSet>(std::move(rs));
+    };
+    Grid grid;
+    QAbstractItemModelTester tester(grid.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid.setColumns({gridColumn(s("kod"), s("STOK_KODU"), s("STOK KODU"), 80),
+                     gridColumn(s("fiyat"), s("LISTE_FIAT"), s("FİYAT"), 80).format(s(",0.00;-,0.00"))});
+    grid.addFooter({s("LISTE_FIAT"), GridFooterItem::Kind::Sum, s("#,###.##"), s("Toplam")});
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setRowSet(rows(1000));
+    if (sorted)
+        grid.model()->sort(1, Qt::DescendingOrder);
+    grid.setCurrentRecord(500);
+    grid.tableView()->scrollTo(grid.model()->index(grid.model()->rowOfRecord(500), 0));
+    const int top = grid.tableView()->rowAt(0);
+    int resets = 0;
+    connect(grid.model(), &QAbstractItemModel::modelReset, this, [&resets] { ++resets; });
+
+    const auto whole = rows(5000);
+    grid.extendRowSet(whole);
+    QCOMPARE(resets, 0);
+    QCOMPARE(grid.rowCount(), 5000);
+    QCOMPARE(&grid.rowSet(), whole.get());
+    QCOMPARE(grid.currentRecord(), 500);
+    double sum = 0;
+    for (int r = 0; r < 5000; ++r)
+        sum += whole->real(r, s("LISTE_FIAT"));
+    QCOMPARE(grid.footerValue(s("fiyat")).toDouble(), sum);
+    if (!sorted) {
+        QCOMPARE(grid.tableView()->rowAt(0), top);
+        QCOMPARE(grid.model()->recordOfRow(4999), 4999);
+        return;
+    }
+    // Sorted: every row in its place, the new ones among the old.
+    double previous = std::numeric_limits<double>::max();
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const double price = whole->real(grid.model()->recordOfRow(row), s("LISTE_FIAT"));
+        QVERIFY(price <= previous);
+        previous = price;
+    }
 }
 
 int main(int argc, char **argv)
