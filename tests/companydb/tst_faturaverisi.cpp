@@ -17,7 +17,7 @@ QString s(const char *metin)
 
 } // namespace
 
-class TestFatura : public QObject
+class TestFaturaVerisi : public QObject
 {
     Q_OBJECT
 
@@ -41,17 +41,17 @@ private:
     std::unique_ptr<ReferansVeritabani> m_db;
 };
 
-void TestFatura::init()
+void TestFaturaVerisi::init()
 {
     m_db = std::make_unique<ReferansVeritabani>();
 }
 
-void TestFatura::cleanup()
+void TestFaturaVerisi::cleanup()
 {
     m_db.reset();
 }
 
-void TestFatura::herFaturaHareketininFaturasiVar()
+void TestFaturaVerisi::herFaturaHareketininFaturasiVar()
 {
     // Every sales and return invoice of the statement has its head, with the movement's amount.
     const QVariant eksik = m_db->deger(s(
@@ -69,7 +69,7 @@ void TestFatura::herFaturaHareketininFaturasiVar()
              0);
 }
 
-void TestFatura::satirlarToplamaUyar()
+void TestFaturaVerisi::satirlarToplamaUyar()
 {
     // The lines' net amounts plus the VAT are the total to the kuruş; the gross total and the line
     // discount agree with the lines' gross amounts; VAT is 20 % of the net.
@@ -95,7 +95,7 @@ void TestFatura::satirlarToplamaUyar()
     }
 }
 
-void TestFatura::eBelge()
+void TestFaturaVerisi::eBelge()
 {
     const db::RowSet belge =
         m_db->satirlar(s("SELECT BELGE_NO, CARI_KOD, UUID, TIP FROM TB_EBELGE ORDER BY BELGE_NO LIMIT 1"));
@@ -112,7 +112,7 @@ void TestFatura::eBelge()
     QCOMPARE(m_db->satirlar(s("EXEC ap_eBelgeBilgi :BELGENO"), {metin(s("BELGENO"), s("YOK-1"))}).rowCount(), 0);
 }
 
-void TestFatura::makbuzlarVeKartNumarasi()
+void TestFaturaVerisi::makbuzlarVeKartNumarasi()
 {
     const QString cari =
         m_db->deger(s("SELECT CARI_KOD FROM TB_POSMAKBUZ GROUP BY CARI_KOD ORDER BY count(*) DESC LIMIT 1")).toString();
@@ -136,7 +136,7 @@ void TestFatura::makbuzlarVeKartNumarasi()
     KURUS_ESIT(toplam, kart);
 }
 
-void TestFatura::posMesajiBirKez()
+void TestFaturaVerisi::posMesajiBirKez()
 {
     // The demo's payments were all told of.
     QCOMPARE(m_db->satirlar(s("EXEC ap_PosMessage")).rowCount(), 0);
@@ -154,7 +154,7 @@ void TestFatura::posMesajiBirKez()
     QCOMPARE(m_db->satirlar(s("EXEC ap_PosMessage")).rowCount(), 0);
 }
 
-void TestFatura::sanalPosRaporu()
+void TestFaturaVerisi::sanalPosRaporu()
 {
     m_db->calistir(s("DELETE FROM TB_POSMAKBUZ"));
     m_db->calistir(s("INSERT INTO TB_POSMAKBUZ (CARI_KOD, ISLEMTARIHI, TUTAR) VALUES "
@@ -178,7 +178,7 @@ void TestFatura::sanalPosRaporu()
     KURUS_ESIT(toplam(bos(s("PLASIYERKODU"))), 110);
 }
 
-void TestFatura::iadeIstegi()
+void TestFaturaVerisi::iadeIstegi()
 {
     const auto iste = [&](const QString &cari) {
         const db::Result r = m_db->baglanti().callProcedure(
@@ -195,7 +195,7 @@ void TestFatura::iadeIstegi()
              s("Bayi"));
 }
 
-void TestFatura::cekSenetPortfoyde()
+void TestFaturaVerisi::cekSenetPortfoyde()
 {
     m_db->calistir(s("DELETE FROM TB_CEKSENET WHERE CARI_KOD = 'B0004'"));
     m_db->calistir(s("INSERT INTO TB_CEKSENET (CARI_KOD, TUR, EVRAKNO, VADETARIH, TUTAR) VALUES "
@@ -210,7 +210,7 @@ void TestFatura::cekSenetPortfoyde()
     QVERIFY(m_db->deger(s("SELECT count(*) FROM TB_CEKSENET WHERE VADETARIH >= '2025-03-17'")).toInt() > 0);
 }
 
-void TestFatura::babs()
+void TestFaturaVerisi::babs()
 {
     m_db->calistir(s("DELETE FROM TBLFATUIRS WHERE CARI_KODU = 'B0005'"));
     m_db->calistir(s("INSERT INTO TBLFATUIRS (FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, KDV, GENELTOPLAM) VALUES "
@@ -232,7 +232,7 @@ void TestFatura::babs()
     QVERIFY(hepsi.rowCount() > r.rowCount());
 }
 
-void TestFatura::bankaVePuan()
+void TestFaturaVerisi::bankaVePuan()
 {
     const db::RowSet banka = m_db->satirlar(s("EXEC ap_BankaBilgileri"));
     QCOMPARE(banka.rowCount(), 4);
@@ -251,7 +251,7 @@ void TestFatura::bankaVePuan()
     QCOMPARE(puan.text(0, s("BELGE_NO")), s("P1"));
 }
 
-void TestFatura::surum6danYukseltme()
+void TestFaturaVerisi::surum6danYukseltme()
 {
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(s("surum6.db"));
@@ -271,5 +271,5 @@ void TestFatura::surum6danYukseltme()
     QCOMPARE(dosya.scalar(s("SELECT count(*) FROM TB_BANKAHESAP")).toInt(), 4);
 }
 
-QTEST_GUILESS_MAIN(TestFatura)
-#include "tst_fatura.moc"
+QTEST_GUILESS_MAIN(TestFaturaVerisi)
+#include "tst_faturaverisi.moc"
