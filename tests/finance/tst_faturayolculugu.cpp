@@ -1,4 +1,5 @@
 #include "app/core/context.h"
+#include "app/core/user.h"
 #include "app/core/utilities.h"
 #include "app/shell/listemain.h"
 #include "app/shell/moduller.h"
