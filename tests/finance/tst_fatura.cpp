@@ -14,6 +14,7 @@
 #include "finance/finanssayfasi.h"
 #include "finance/frmfaturadetay.h"
 #include "finance/iade.h"
+#include "finance/posraporu.h"
 #include "platform/format.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -98,6 +100,7 @@ private Q_SLOTS:
     void ikinciOdemeSistemi();
     void posUyarisiBirKez();
     void makbuzBasimi();
+    void plasiyerPosRaporu();
 
 private:
     std::unique_ptr<SirketVeritabani> m_sirket;
@@ -431,6 +434,35 @@ void TestFatura::makbuzBasimi()
     });
     findChildOrFail<QAction>(&pos, s("mmPosMakbuz"))->trigger();
     QVERIFY(gosterildi);
+}
+
+void TestFatura::plasiyerPosRaporu()
+{
+    SirketVeritabani sirket(SirketVeritabani::Kurulum::Plasiyer);
+    QVERIFY(sirket.girisYap(s("P01"), s("1234")));
+    TSanalPosRaporuSayfasi sayfa(sirket.context());
+    sayfa.ekranAyarlariUygula();
+    QCOMPARE(sayfa.dtPlsSanalPosBas->date(), QDate(2025, 3, 17));
+    sayfa.dtPlsSanalPosBas->setDate(QDate(2025, 1, 1));
+    // Nothing before a successful login.
+    sirket.context().OturumAcik = false;
+    sayfa.btnPlsSanalPos->click();
+    QCOMPARE(sayfa.grdPlsSanalPos->rowCount(), 0);
+    sirket.context().OturumAcik = true;
+    sayfa.btnPlsSanalPos->click();
+    auto c = sirket.baglan();
+    const db::RowSet beklenen =
+        c->execute(s("SELECT count(*), round(sum(m.TUTAR), 2) FROM TB_POSMAKBUZ m JOIN TB_CARISABIT k ON k.cari_kod = "
+                     "m.CARI_KOD WHERE k.PLASIYER_KODU = :P AND m.ISLEMTARIHI >= '2025-01-01' AND m.ISLEMTARIHI < "
+                     "'2025-03-18'"),
+                   {{s("P"), db::Type::Text, db::Direction::Input, sirket.context().user().CariPlasiyerKodu}})
+            .first();
+    QVERIFY(beklenen.integer(0, 0) > 0);
+    QCOMPARE(sayfa.grdPlsSanalPos->rowCount(), int(beklenen.integer(0, 0)));
+    double toplam = 0;
+    for (int r = 0; r < sayfa.grdPlsSanalPos->rowCount(); ++r)
+        toplam += sayfa.grdPlsSanalPos->rowSet().real(r, s("TUTAR"));
+    QCOMPARE(format::number(toplam, format::ParaFormati), format::number(beklenen.real(0, 1), format::ParaFormati));
 }
 
 QTEST_MAIN(TestFatura)
