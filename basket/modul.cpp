@@ -23,6 +23,8 @@ public:
         kayit.sayfaKoy(sayfa::Sepet, m_sepet);
         kayit.sayfaKoy(sayfa::SanalPos, pos);
         kayit.hizmetSun<SepetHizmeti>(m_sepet);
+        kayit.hizmetSun<SanalPosHizmeti>(pos);
+        kayit.zamanlayiciIsle(zamanlayici::Pos, pos, [pos] { pos->TimerPosTimer(); });
 
         TSepetSayfasi *s = m_sepet;
         kayit.eylemIsle(eylem::SepetSecim, s, [s] { s->ackSepetSecimExecute(); });

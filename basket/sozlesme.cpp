@@ -207,6 +207,17 @@ Entries SepetSozlesmesi()
          odeme,
          {},
          {QStringLiteral("ODEMENO")}},
+        {QStringLiteral("DigerSanalPos"), SqlDigerSanalPos, CallForm::Statement, {}, {QStringLiteral("URL")}, {}},
+        {QStringLiteral("qryPosMakbuz"),
+         SqlBankaMakbuz,
+         CallForm::Statement,
+         {text(QStringLiteral("KOD"), Bayi)},
+         {QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"), QStringLiteral("ISLEMTARIHI"),
+          QStringLiteral("BANKAADI"), QStringLiteral("TAKSITSAYISI"), QStringLiteral("KARTUZERINDEKIISIM"),
+          QStringLiteral("KARTNO"), QStringLiteral("ONAYKODU"), QStringLiteral("IPADRES"), QStringLiteral("TUTAR"),
+          QStringLiteral("ISLEMNO"), QStringLiteral("KOMISYONLUTUTAR")},
+         {}},
+        {QStringLiteral("TimerPos"), SqlPosMessage, CallForm::Statement, {}, {}, {}},
     };
     return liste;
 }

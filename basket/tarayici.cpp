@@ -1,5 +1,7 @@
 #include "basket/tarayici.h"
 
+#include "widgets/messages.h"
+
 #include <QDesktopServices>
 #include <QVBoxLayout>
 
@@ -23,13 +25,44 @@ Acici &gomuluYukleyici()
 }
 } // namespace
 
-void sistemdeAc(const QUrl &adres)
+QUrl adres(const QString &taban, const QString &yol, const Anahtarlar &anahtarlar)
 {
+    QString sorgu;
+    for (const auto &[anahtar, deger] : anahtarlar) {
+        if (!sorgu.isEmpty())
+            sorgu += QLatin1Char('&');
+        sorgu += QString::fromLatin1(QUrl::toPercentEncoding(anahtar)) + QLatin1Char('=') +
+                 QString::fromLatin1(QUrl::toPercentEncoding(deger));
+    }
+    QUrl url(taban.trimmed() + yol, QUrl::TolerantMode);
+    // A base that brings keys of its own keeps them, ours follow.
+    const QString mevcut = url.query(QUrl::FullyEncoded);
+    if (!mevcut.isEmpty() && !sorgu.isEmpty())
+        sorgu = mevcut + QLatin1Char('&') + sorgu;
+    if (!sorgu.isEmpty())
+        url.setQuery(sorgu, QUrl::StrictMode);
+    return url;
+}
+
+bool webAdresiMi(const QUrl &adres)
+{
+    const QString sema = adres.scheme().toLower();
+    return adres.isValid() && !adres.host().isEmpty() &&
+           (sema == QLatin1String("http") || sema == QLatin1String("https"));
+}
+
+bool sistemdeAc(const QUrl &adres)
+{
+    if (!webAdresiMi(adres)) {
+        MesajGoster(GecersizAdresMesaji, MesajUyari);
+        return false;
+    }
     if (const Acici &acici = sistemAcici()) {
         acici(adres);
-        return;
+        return true;
     }
     QDesktopServices::openUrl(adres);
+    return true;
 }
 
 Acici setSistemAcici(Acici acici)
@@ -66,6 +99,10 @@ WebTarayici::~WebTarayici() = default;
 
 void WebTarayici::yukle(const QUrl &adres)
 {
+    if (!tarayici::webAdresiMi(adres)) {
+        MesajGoster(tarayici::GecersizAdresMesaji, MesajUyari);
+        return;
+    }
     m_adres = adres;
     if (const tarayici::Acici &yukleyici = tarayici::gomuluYukleyici()) {
         yukleyici(adres);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 // Web pages of the program (the virtual POS payment page and, later, catalogue, returns and
 // e-document pages): opened in the system's browser, or shown in an embedded browser when Qt
@@ -12,8 +14,19 @@ namespace tarayici {
 
 using Acici = std::function<void(const QUrl &adres)>;
 
-// Opens the address with the system's default handler (QDesktopServices).
-void sistemdeAc(const QUrl &adres);
+// A page address from a base taken from the settings, a path and query keys: every key's value is
+// percent-encoded ("&", "#", "+", spaces and Turkish letters arrive as typed), never pasted.
+using Anahtarlar = QList<std::pair<QString, QString>>;
+QUrl adres(const QString &taban, const QString &yol, const Anahtarlar &anahtarlar);
+
+// Only web pages are opened: an address that is not http or https is refused with this message.
+inline const QString GecersizAdresMesaji =
+    QStringLiteral("Sayfa açılamadı: adres bir web sayfası değil (yalnızca http ve https adresleri açılır).");
+bool webAdresiMi(const QUrl &adres);
+
+// Opens the address with the system's default handler (QDesktopServices); an address that is not a
+// web page is refused with GecersizAdresMesaji. True when it was handed on.
+bool sistemdeAc(const QUrl &adres);
 // Replaces the system opener and returns the previous one; an empty opener restores the real one.
 Acici setSistemAcici(Acici acici);
 
@@ -36,7 +49,8 @@ public:
     explicit WebTarayici(const QString &ad, QWidget *parent = nullptr);
     ~WebTarayici() override;
 
-    // Loads the address into the page (WebBrowserOpen).
+    // Loads the address into the page (WebBrowserOpen); an address that is not a web page is
+    // refused with GecersizAdresMesaji and the page keeps what it shows.
     void yukle(const QUrl &adres);
     void yenile();
     // The address last loaded; about:blank before the first.

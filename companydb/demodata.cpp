@@ -1224,6 +1224,7 @@ void demoVerisiYaz(SqliteFile &file, const DemoSecenekleri &secenek)
 {
     Yazici(file, secenek).yaz();
     demoFinansVerisiYaz(file, secenek.tohum, secenek.bugun);
+    demoFaturaVerisiYaz(file, secenek.tohum);
 }
 
 void demoSiparisleriniDuzenle(SqliteFile &file, const QDate &bugun)

@@ -30,6 +30,12 @@ void demoVerisiYaz(SqliteFile &file, const DemoSecenekleri &secenek);
 // of the last weeks. The same seed and day give the same data. Runs inside the caller's transaction.
 void demoFinansVerisiYaz(SqliteFile &file, quint32 tohum, const QDate &bugun);
 
+// The invoices behind the invoice movements of the accounts (demofatura.cpp), in place of any
+// written before: heads, extra fields and lines whose totals are the movements' amounts, the card
+// payments' receipts, the cheques and notes given, and the customers' tax identities. Runs after
+// demoFinansVerisiYaz, inside the caller's transaction.
+void demoFaturaVerisiYaz(SqliteFile &file, quint32 tohum);
+
 // Terminal number of the basket lines that demoSiparisleriOlustur turns into orders.
 constexpr int DemoSiparisTerminali = 99;
 

@@ -224,6 +224,26 @@ void hesaplar(SqliteFile &file)
     }
 }
 
+// Version 7: the invoices and the customer's other lists. The ERP's invoice tables, card payment
+// receipts, return requests, cheques and notes, tax identities, bank accounts and the second
+// payment system come in (fatura.sql), and the demo company's invoices are written from its
+// invoice movements.
+void faturalar(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        file.exec(detail::script(QStringLiteral("fatura")));
+        const quint32 tohum =
+            file.scalar(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'tohum'")).toUInt();
+        detail::demoFaturaVerisiYaz(file, tohum);
+        file.exec("PRAGMA user_version = 7");
+        file.exec("COMMIT");
+    } catch (const std::exception &) { // undone, then passed on
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -257,6 +277,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             file.exec(detail::script(QStringLiteral("views")));
             file.exec(detail::script(QStringLiteral("finans")));
             file.exec(detail::script(QStringLiteral("siparis")));
+            file.exec(detail::script(QStringLiteral("fatura")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
             demo.urunSayisi = options.productCount;
@@ -321,6 +342,8 @@ bool ensureReferenceDatabase(const QString &path)
         hesaplar(file);
     if (version < 6)
         siparisYonetimi(file);
+    if (version < 7)
+        faturalar(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {

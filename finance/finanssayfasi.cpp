@@ -2,9 +2,13 @@
 
 #include "app/cerceve/anapencere.h"
 #include "app/core/context.h"
+#include "app/core/datalistemodul.h"
+#include "app/core/settings.h"
 #include "finance/carihareketsayfasi.h"
+#include "finance/finanslisteleri.h"
 #include "finance/yaslandirmasayfasi.h"
 #include "platform/sinir.h"
+#include "widgets/grid.h"
 
 #include <QHideEvent>
 #include <QScopeGuard>
@@ -13,7 +17,8 @@
 #include <QVBoxLayout>
 
 TFinansSayfasi::TFinansSayfasi(AppContext &context, TCariRaporlari &raporlar, QWidget *parent)
-    : QWidget(parent), m_context(context)
+    : QWidget(parent), m_context(context),
+      m_listeler(std::make_unique<TFinansListeleri>(context.dataModul().dbSirket()))
 {
     setObjectName(QStringLiteral("tabFinans"));
     auto *duzen = new QVBoxLayout(this);
@@ -24,6 +29,15 @@ TFinansSayfasi::TFinansSayfasi(AppContext &context, TCariRaporlari &raporlar, QW
     m_yaslandirma = new TYaslandirmaSayfasi(context, raporlar, pgcFinans);
     pgcFinans->addTab(m_cariHareket, QStringLiteral("Cari Hareket"));
     pgcFinans->addTab(m_yaslandirma, QStringLiteral("Yaşlandırma Hesaplama"));
+    m_evrak = new TEvrakListesiSayfasi(context, *m_listeler, pgcFinans);
+    m_babs = new TBABSSayfasi(context, *m_listeler, pgcFinans);
+    m_banka = new TBankaHesaplariSayfasi(*m_listeler, pgcFinans);
+    m_puan = new TPuanSayfasi(context, *m_listeler, pgcFinans);
+    pgcFinans->addTab(m_evrak, QStringLiteral("Beklemedeki Evrak Listesi"));
+    pgcFinans->addTab(m_babs, QStringLiteral("BA / BS"));
+    pgcFinans->addTab(m_banka, QStringLiteral("Banka Hesapları"));
+    pgcFinans->addTab(m_puan, QStringLiteral("Kazanılan Puanlar"));
+    pgcFinans->setTabVisible(pgcFinans->indexOf(m_puan), false);
     duzen->addWidget(pgcFinans);
 
     sinir::baglan(pgcFinans, &QTabWidget::currentChanged, this, &TFinansSayfasi::icSayfaDegisti);
@@ -31,16 +45,22 @@ TFinansSayfasi::TFinansSayfasi(AppContext &context, TCariRaporlari &raporlar, QW
     sinir::baglan(&context, &AppContext::musteriYuklendi, this, &TFinansSayfasi::musteriDegisti);
 }
 
+TFinansSayfasi::~TFinansSayfasi() = default;
+
 void TFinansSayfasi::musteriDegisti()
 {
     m_cariHareket->CariHareketTemizle();
     m_yaslandirma->temizle();
+    m_evrak->grdEvrak->clear();
+    m_babs->grdBABS->clear();
+    m_puan->grdPuan->clear();
 }
 
 void TFinansSayfasi::ekranAyarlariUygula()
 {
     const QSignalBlocker sessiz(pgcFinans);
     pgcFinans->setCurrentWidget(m_cariHareket);
+    pgcFinans->setTabVisible(pgcFinans->indexOf(m_puan), m_context.properties().PuanUygulamasi);
 }
 
 void TFinansSayfasi::sayfaGosterildi()
@@ -50,28 +70,26 @@ void TFinansSayfasi::sayfaGosterildi()
     const bool yaslandirma = !m_context.cariYetkileri || m_context.cariYetkileri->yaslandirmaGorme;
     pgcFinans->setTabVisible(pgcFinans->indexOf(m_yaslandirma), yaslandirma);
 
+    // Without the right to see the movements the area opens on the bank accounts.
     int hedef = pgcFinans->indexOf(m_cariHareket);
-    if (!pgcFinans->isTabVisible(hedef)) {
-        hedef = -1;
-        for (int i = 0; i < pgcFinans->count() && hedef < 0; ++i) {
-            if (pgcFinans->isTabVisible(i))
-                hedef = i;
-        }
-    }
-    if (hedef < 0)
-        return;
+    if (!pgcFinans->isTabVisible(hedef))
+        hedef = pgcFinans->indexOf(m_banka);
     {
         const QSignalBlocker sessiz(pgcFinans);
         pgcFinans->setCurrentIndex(hedef);
     }
-    if (pgcFinans->widget(hedef) == m_cariHareket)
-        cariHareketGosterildi();
+    icSayfaDegisti(hedef);
 }
 
 void TFinansSayfasi::icSayfaDegisti(int index)
 {
-    if (pgcFinans->widget(index) == m_cariHareket)
+    QWidget *sayfa = pgcFinans->widget(index);
+    if (sayfa == m_cariHareket)
         cariHareketGosterildi();
+    else if (sayfa == m_babs)
+        m_babs->tabBABSShow();
+    else if (sayfa == m_banka)
+        m_banka->tabBankaShow();
 }
 
 void TFinansSayfasi::cariHareketGosterildi()

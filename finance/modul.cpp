@@ -1,17 +1,24 @@
 #include "finance/modul.h"
 
 #include "app/cerceve/anapencere.h"
+#include "app/cerceve/hizmet/calismaalani.h"
 #include "app/cerceve/hizmet/finans.h"
 #include "app/cerceve/hizmet/katalog.h"
 #include "app/cerceve/hizmet/plasiyer.h"
 #include "app/core/datalistemodul.h"
+#include "app/core/settings.h"
 #include "finance/carihareketsayfasi.h"
 #include "finance/carirapor.h"
+#include "finance/finanslisteleri.h"
 #include "finance/finanssayfasi.h"
+#include "finance/frmfaturadetay.h"
 #include "finance/frmvade.h"
+#include "finance/iade.h"
 #include "finance/musterisecimi.h"
 #include "finance/musterisiparis.h"
+#include "finance/ortak.h"
 #include "finance/plasiyersayfasi.h"
+#include "finance/posraporu.h"
 #include "finance/tahsilatsayfalari.h"
 #include "finance/yaslandirmasayfasi.h"
 #include "widgets/modalrunner.h"
@@ -44,6 +51,34 @@ private:
     AppContext &m_context;
 };
 
+// The invoice detail and e-document windows, as the lists of invoices open them.
+class FaturaPencereleri final : public FaturaHizmeti
+{
+public:
+    explicit FaturaPencereleri(AppContext &context) : m_context(context) {}
+
+    void faturaGoster(const QString &faturaNo, const QString &cariKodu, const QDateTime &tarih,
+                      const QString &cariIsim) override
+    {
+        TFrmFaturaDetay pencere(m_context, finans::ustPencere(m_context));
+        pencere.FaturaNo = faturaNo;
+        pencere.CariKodu = cariKodu;
+        pencere.fTarih = tarih;
+        pencere.edtCariIsim->setText(cariIsim);
+        runModal(pencere);
+    }
+    void eBelgeGoster(const QString &uuid, const QString &tip) override
+    {
+        const TProperties &p = m_context.properties();
+        TfrmBelge pencere(finans::ustPencere(m_context));
+        pencere.fWeb = eBelgeAdresi(p.EBelgeUrl, p.MusteriID, uuid, tip);
+        runModal(pencere);
+    }
+
+private:
+    AppContext &m_context;
+};
+
 class FinansModulu final : public Modul
 {
 public:
@@ -63,6 +98,7 @@ public:
         auto raporlar = std::make_unique<TCariRaporlari>(context);
         TCariRaporlari &r = *raporlar;
         auto *finans = new TFinansSayfasi(context, r);
+        m_finans = finans;
         kayit.sayfaKoy(sayfa::Finans, finans);
         // The representative's customer lookup clears the statement, also when he keeps the customer.
         QPointer<TCariHareketSayfasi> cariHareket = finans->cariHareket();
@@ -79,19 +115,31 @@ public:
                             new TOdemeAnaliziSayfasi(context));
         plasiyer->sayfaEkle(QStringLiteral("tabBolgeYaslandirma"), QStringLiteral("Bölge Yaşlandırma Listesi"),
                             new TBolgeYaslandirmaSayfasi(context, r));
+        plasiyer->sayfaEkle(QStringLiteral("tabPlsSanalPos"), QStringLiteral("Sanal POS Raporu"),
+                            new TSanalPosRaporuSayfasi(context));
         kayit.sayfaKoy(sayfa::Plasiyer, plasiyer);
 
         kayit.hizmetSun<MusteriSecimHizmeti>(std::move(secim));
         kayit.hizmetSun<SiparisBakiyeHizmeti>(std::make_unique<SiparisBakiyePencereleri>(context));
         kayit.hizmetSun<CariRaporHizmeti>(std::move(raporlar));
         kayit.hizmetSun<PlasiyerSayfasiHizmeti>(plasiyer);
+        kayit.hizmetSun<FaturaHizmeti>(std::make_unique<FaturaPencereleri>(context));
+
+        // Returns: the hidden tab that registers a request and opens the return page.
+        kayit.sayfaKoy(sayfa::Iade, new TIadeSayfasi(context));
     }
 
     void hazirla(ModulKaydi &kayit) override
     {
         // Choosing a customer clears the search first.
         kayit.gerekli<KatalogHizmeti>();
+        // The desk's BA/BS list of every customer, on the finance area's query.
+        kayit.gerekli<SatisDestekHizmeti>().sayfaEkle(QStringLiteral("tabBABSListesi"), QStringLiteral("BA - BS"),
+                                                      new TBABSDestekSayfasi(m_finans->listeler()));
     }
+
+private:
+    TFinansSayfasi *m_finans = nullptr; // owned by the frame
 };
 
 } // namespace

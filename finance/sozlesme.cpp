@@ -1,8 +1,12 @@
 #include "finance/sozlesme.h"
 
 #include "finance/carihareket.h"
+#include "finance/fatura.h"
+#include "finance/finanslisteleri.h"
+#include "finance/iade.h"
 #include "finance/musterisecimi.h"
 #include "finance/musterisiparis.h"
+#include "finance/posraporu.h"
 #include "finance/tahsilat.h"
 #include "finance/yaslandirma.h"
 
@@ -171,6 +175,93 @@ Entries FinanceSozlesmesi()
          CallForm::Statement,
          {text(s("PLASIYERKODU"), ornek("temsilci")), integer(s("BAS"), 1), integer(s("BIT"), 12)},
          {s("ISLEM"), s("MIKTAR")},
+         {}},
+
+        // Invoices and e-documents
+        {s("qryFatura"),
+         SqlFatura,
+         CallForm::Statement,
+         {text(s("NO"), s("TVA2024000000001")), text(s("KOD"), bayi),
+          tarihSaat("TARIH", QDate(2024, 1, 5).startOfDay())},
+         {s("EBELGEMI"),  s("ARATOPLAM"),      s("CARI_KOD"),    s("CARI_ISIM"),  s("ADRES1"),      s("IL"),
+          s("ILCE"),      s("FATIRS_NO"),      s("TARIH"),       s("CARI_KODU"),  s("KDV_DAHILMI"), s("KOD1"),
+          s("KOD2"),      s("ACIKLAMA"),       s("KAYITTARIHI"), s("KOSULKODU"),  s("TIPI"),        s("FTIRSIP"),
+          s("SUBE_KODU"), s("FATKALEM_ADEDI"), s("BRUTTUTAR"),   s("SAT_ISKT"),   s("GEN_ISK1T"),   s("GEN_ISK2T"),
+          s("GEN_ISK3T"), s("GEN_ISK1O"),      s("GEN_ISK2O"),   s("GEN_ISK3O"),  s("FAT_ALTM1"),   s("FAT_ALTM2"),
+          s("KDV"),       s("GENELTOPLAM"),    s("ODEMEGUNU"),   s("ODEMETARIHI")},
+         {}},
+        {s("qryFaturaEk"),
+         SqlFaturaEk,
+         CallForm::Statement,
+         {integer(s("SUBE_KODU"), 0), text(s("FKOD"), s("1")), text(s("FATIRSNO"), s("TVA2024000000001")),
+          text(s("CKOD"), bayi)},
+         {s("ACIK1"), s("ACIK2"), s("ACIK3"), s("ACIK4")},
+         {}},
+        {s("qryFaturaSatir"),
+         SqlFaturaSatir,
+         CallForm::Statement,
+         {text(s("FTIRSIP"), s("1")), text(s("GCKOD"), s("C")), text(s("BGTIP"), s("F")),
+          text(s("FATIRS_NO"), s("TVA2024000000001")), integer(s("SUBEKODU"), 0), text(s("CARIKOD"), bayi)},
+         {s("STOK_KODU"), s("STOK_ADI"), s("URETICI_KODU"), s("STHAR_GCMIK"), s("STHAR_BF"), s("STHAR_NF"),
+          s("STHAR_SATISK"), s("STHAR_SATISK2"), s("STRA_SATISK3"), s("STRA_SATISK4"), s("STRA_SATISK5"),
+          s("STRA_SATISK6"), s("BRUT_TUTAR"), s("NETTUTAR")},
+         {}},
+        {s("E-Belge Getir"),
+         SqlEBelgeBilgi,
+         CallForm::Statement,
+         {text(s("BELGENO"), s("TVA2024000000001"))},
+         {s("TIP"), s("UUID")},
+         {}},
+
+        {s("btnPlsSanalPos"),
+         SqlSanalPOSOdeme,
+         CallForm::Statement,
+         {text(s("PLASIYERKODU"), ornek("temsilci")), tarih("BASLAMA", gun.addDays(-90)), tarih("BITIS", gun)},
+         {s("cari_kod"), s("cari_isim"), s("PLASIYER_KODU"), s("ISLEMTARIHI"), s("BANKAADI"), s("TAKSITSAYISI"),
+          s("KARTUZERINDEKIISIM"), s("IS3D"), s("TUTAR")},
+         {}},
+
+        // Returns
+        {s("TabIadeShow"),
+         SpIadeIstekKaydet,
+         CallForm::Procedure,
+         {text(s("CARIKOD"), bayi), text(s("ROLE"), s("H")), text(s("KULLID"), s("1")), text(s("KULLISIM"), s("Bayi")),
+          boolean(s("PLASIYERMI"), false), cikti("IADENO", db::Type::Integer, 0)},
+         {},
+         {s("IADENO")}},
+
+        // The finance lists
+        {s("qryEvrak"),
+         SqlCekSenet,
+         CallForm::Statement,
+         {text(s("CARIKOD"), bayi)},
+         {s("EVRAK_TIPI"), s("EVRAKNO"), s("VADETARIH"), s("ASIL_BORCLU"), s("TUTAR"), s("EVRAK_BILGI"), s("SERINO"),
+          s("CIRO_TARIH"), s("CIRO_ISIM")},
+         {}},
+        {s("qryBABS"),
+         SqlBABS,
+         CallForm::Statement,
+         {text(s("CARIKOD"), bayi)},
+         {s("CARI_KODU"), s("CARI_ISIM"), s("vergi_dairesi"), s("vergi_no"), s("AY"), s("BELGE_ADEDI"), s("TIP"),
+          s("NETTOPLAM")},
+         {}},
+        {s("qryBABS (tüm cariler)"),
+         SqlBABS,
+         CallForm::Statement,
+         {{s("CARIKOD"), db::Type::Text, db::Direction::Input, QVariant()}},
+         {s("CARI_KODU"), s("NETTOPLAM")},
+         {}},
+        {s("qryBanka"),
+         SqlBankaBilgileri,
+         CallForm::Statement,
+         {},
+         {s("banka_adi"), s("subesi"), s("hesap_no"), s("iban_no"), s("aciklama")},
+         {}},
+        {s("qryPuan"),
+         SqlPuan,
+         CallForm::Statement,
+         {text(s("CARIKOD"), bayi)},
+         {s("TARIH"), s("BELGE_NO"), s("ACIKLAMA"), s("PUAN")},
          {}},
     };
 }

@@ -299,6 +299,12 @@ void TProperties::setBuiltInValues()
     StokDurum = 1;
     StokDurumCaption = QStringLiteral("STOK DURUMU");
     MusteriID = QStringLiteral("22");
+    // The installation's own values (read before) stand.
+    if (EBelgeUrl.isEmpty())
+        EBelgeUrl = QStringLiteral("https://ebelge.tevraoto.example");
+    if (MakbuzAdresi.isEmpty())
+        MakbuzAdresi = QStringLiteral("Ostim OSB 1234. Cad. No: 5 Yenimahalle / ANKARA\nTel: 0312 000 00 00\n"
+                                      "Faks: 0312 000 00 01");
 }
 
 void TProperties::readInstallation(const IniFile &file)
@@ -316,6 +322,10 @@ void TProperties::readInstallation(const IniFile &file)
     FIlkSifreMD5 = value(ini::IlkSifreMD5).toUpper();
     FVarsayilanPort = value(ini::VarsayilanPort);
     FCompanyWeb = value(ini::FirmaWeb);
+    if (const QString adres = value(ini::EBelgeAdresi).trimmed(); !adres.isEmpty())
+        EBelgeUrl = adres;
+    if (const QString adres = value(ini::MakbuzAdresi); !adres.isEmpty())
+        MakbuzAdresi = adres.split(QLatin1Char('|')).join(QLatin1Char('\n'));
     FMailSunucu = value(ini::MailSunucu).trimmed();
     FMailKullanici = value(ini::MailKullanici).trimmed();
     FMailAlici = value(ini::MailAlici).trimmed();

@@ -51,6 +51,11 @@ inline const QString VarsayilanPort = QStringLiteral("VarsayilanPort"); // AES f
 inline const QString EskiHost = QStringLiteral("EskiHost");             // AES form; moved to YeniHost once
 inline const QString YeniHost = QStringLiteral("YeniHost");             // AES form
 inline const QString FirmaWeb = QStringLiteral("FirmaWeb");             // the distributor's web address
+// The e-document viewer's address (its page "/home/index" is asked with MusteriId, uuid and Tip) and
+// the distributor's address, telephone and fax lines printed on card payment receipts ("|" between
+// lines); built-in values when the file has none.
+inline const QString EBelgeAdresi = QStringLiteral("EBelgeAdresi");
+inline const QString MakbuzAdresi = QStringLiteral("MakbuzAdresi");
 // The error mail (the software maker's): server as "host" or "host:port" (587 when no port), the
 // sender account (also the sender address) and the error-report mailbox; the password is EmailPass.
 inline const QString MailSunucu = QStringLiteral("MailSunucu");
@@ -278,6 +283,8 @@ public:
     bool IsCokluSube = false;
     QString BankaMiCariMi;
     QString MusteriID;
+    QString EBelgeUrl;    // the e-document viewer, ini EBelgeAdresi
+    QString MakbuzAdresi; // three lines, ini MakbuzAdresi
     bool PuanUygulamasi = false;
     bool PuanDeger = false;
     bool SanalPosYeni = false;

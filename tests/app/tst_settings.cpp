@@ -47,6 +47,7 @@ private Q_SLOTS:
     void iniValuesSurvive();
     void iniWriteKeepsOtherLines();
     void iniMissingFileGivesDefault();
+    void iniWebAddressesOverBuiltIn();
     void iniUnreadableFile();
     void iniRefusesLineBreaks();
     void iniOldCodePage();
@@ -238,6 +239,23 @@ void TestSettings::iniWriteKeepsOtherLines()
     QString port;
     QVERIFY(IniOku(dir(), file, QStringLiteral("connect"), QStringLiteral("port"), port));
     QCOMPARE(port, QStringLiteral("QQ=="));
+}
+
+void TestSettings::iniWebAddressesOverBuiltIn()
+{
+    // Built-in values without the keys; the installation's own values when it has them.
+    writeIni("[Kurulum]\nEngine=sqlite\n");
+    {
+        TProperties props(dir());
+        QCOMPARE(props.EBelgeUrl, QStringLiteral("https://ebelge.tevraoto.example"));
+        QCOMPARE(props.MakbuzAdresi.count(QLatin1Char('\n')), 2);
+    }
+    writeIni("[Kurulum]\nEngine=sqlite\nEBelgeAdresi=https://belge.ornek.invalid/\n"
+             "MakbuzAdresi=Cad. 1|Tel: 1|Faks: 2\n");
+    TProperties props(dir());
+    QCOMPARE(props.EBelgeUrl, QStringLiteral("https://belge.ornek.invalid/"));
+    QCOMPARE(props.MakbuzAdresi, QStringLiteral("Cad. 1\nTel: 1\nFaks: 2"));
+    QVERIFY(systemErrors().isEmpty());
 }
 
 void TestSettings::iniMissingFileGivesDefault()

@@ -363,10 +363,10 @@ void TestCariHareket::finansAlaniAcilisi()
     alan.sayfaGosterildi();
     QCOMPARE(frame.cagrilar, (QStringList{s("sayfaGoster:tabArama")}));
     QCOMPARE(alan.cariHareket()->kilitAcik, 0);
-    // without the right to the statement the area opens on the next page, without a question
+    // without the right to the statement the area opens on the bank accounts, without a question
     pgc->setTabVisible(0, false);
     alan.sayfaGosterildi();
-    QCOMPARE(pgc->currentIndex(), 1);
+    QCOMPARE(pgc->currentWidget()->objectName(), s("tabBankaHesaplari"));
     QCOMPARE(surucu.opened().size(), 2);
     // a dealer whose rights hide the ageing does not see its page either
     pgc->setTabVisible(0, true);
