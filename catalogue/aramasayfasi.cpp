@@ -792,6 +792,14 @@ void TAramaSayfasi::muadilAc(int kayit)
     actBulExecute();
 }
 
+void TAramaSayfasi::tamamlayiciIleAra(const QString &liste)
+{
+    actTemizleExecute();
+    m_kriterler->setTamamlayici(liste);
+    const auto bosalt = qScopeGuard([this] { m_kriterler->setTamamlayici(QString()); });
+    actBulExecute();
+}
+
 void TAramaSayfasi::mmMuadilleriniGosterClick()
 {
     const int kayit = m_grdArama->currentRecord();
@@ -803,6 +811,11 @@ void TAramaSayfasi::ackResimExecute()
 {
     const int kayit = m_grdArama->currentRecord();
     if (!m_qryListe || m_qryListe->isEmpty() || kayit < 0)
+        return;
+    // Ctrl+R is the main window's key: it acts only while the search shows a product with a picture.
+    const AnaPencere *ana = m_context.anaPencere();
+    if ((ana && !ana->gosteriliyor(sayfa::Arama)) ||
+        m_qryListe->text(kayit, QStringLiteral("IMG")) != QLatin1String("1"))
         return;
     if (UrunPencereleriHizmeti *pencereler = urunPencereleri())
         pencereler->resimGoster(satirStokKodu(kayit), m_qryListe->text(kayit, QStringLiteral("stok_adi")), m_qryListe,

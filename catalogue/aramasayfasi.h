@@ -82,6 +82,9 @@ public Q_SLOTS:
     void mmStokKoduKopyalaClick();
     void mnItemArama_ExcelClick();
     void mmMuadilleriniGosterClick();
+    // The search for a complementary group: the criteria cleared, the members' list (" ('A','B')")
+    // given to the search alone, the hidden criterion empty again afterwards.
+    void tamamlayiciIleAra(const QString &liste);
     // The rights of the user: the dealer's rights row (picture, equivalents and balance columns)
     // and what the role opens (spreadsheet export, order balances, stock movements).
     void yetkileriUygula();

@@ -1,8 +1,12 @@
 #include "catalogue/modul.h"
 
+#include "app/cerceve/hizmet/calismaalani.h"
 #include "app/cerceve/hizmet/musteri.h"
 #include "app/cerceve/hizmet/sepet.h"
+#include "app/core/context.h"
+#include "app/core/datalistemodul.h"
 #include "catalogue/aramasayfasi.h"
+#include "catalogue/urunpencereleri.h"
 
 namespace {
 
@@ -20,6 +24,9 @@ public:
         kayit.eylemIsle(eylem::HizliArama, arama, [arama] { arama->ackHizliAramaExecute(); });
         kayit.eylemIsle(eylem::Iskonto, arama, [arama] { arama->ackIskontoExecute(); });
         kayit.eylemIsle(eylem::Resim, arama, [arama] { arama->ackResimExecute(); });
+        kayit.hizmetSun<UrunPencereleriHizmeti>(std::make_unique<KatalogUrunPencereleri>(
+            kayit.context(), kayit.context().dataModul().dbSirket(),
+            [arama](const QString &liste) { arama->tamamlayiciIleAra(liste); }));
     }
 
     void hazirla(ModulKaydi &kayit) override
@@ -28,6 +35,11 @@ public:
         // balances of finance.
         kayit.gerekli<SepetHizmeti>();
         kayit.gerekli<SiparisBakiyeHizmeti>();
+        // The catalogue's editors for staff are a page of the sales-support desk where the program
+        // has one.
+        if (SatisDestekHizmeti *destek = kayit.context().hizmetler().bul<SatisDestekHizmeti>())
+            destek->sayfaEkle(QStringLiteral("tabIslemler"), QStringLiteral("İşlemler"),
+                              new TIslemlerSayfasi(kayit.context(), kayit.context().dataModul().dbSirket()));
     }
 };
 
