@@ -477,6 +477,15 @@ void TestUrunPencereleri::muadilEditoru()
             for (int r = 0; r < g->rowCount(); ++r)
                 QCOMPARE(g->rowSet().text(r, QStringLiteral("MARKA")), marka);
             QCOMPARE(g->columnCaption(QStringLiteral("grdMuadilKull8s")), QStringLiteral("Kull8s"));
+            // A text: found through the search index, the code typed in lower case with its dash left out.
+            const QString aranan = g->rowSet().text(0, QStringLiteral("STOK_KODU"));
+            auto *hizli = findChildOrFail<QLineEdit>(&w, QStringLiteral("edtHizli2"));
+            hizli->setText(aranan.toLower().remove(QLatin1Char('-')));
+            clickButton(w, QStringLiteral("btnSHBul"));
+            QVERIFY(g->rowCount() >= 1);
+            QCOMPARE(g->rowSet().text(0, QStringLiteral("STOK_KODU")), aranan);
+            hizli->clear();
+            clickButton(w, QStringLiteral("btnSHBul"));
             auto *sm = g->tableView()->selectionModel();
             QStringList secilen;
             for (int r : {0, 1, 2}) {
