@@ -3,6 +3,7 @@
 #include "catalogue/muadil.h"
 #include "catalogue/resim.h"
 #include "catalogue/stokhareket.h"
+#include "catalogue/stoklisteleri.h"
 #include "catalogue/tamamlayici.h"
 
 using namespace db::contract;
@@ -196,6 +197,55 @@ Entries KatalogPencereleriSozlesmesi()
                    CallForm::Statement,
                    {bir("inckeyno")},
                    {},
+                   {}};
+    // The stock lists.
+    const auto gun = [](const char *ad, int deger) { return integer(QString::fromLatin1(ad), deger); };
+    const QStringList urunSutunlari = sutunlar({"IMG", "stok_kodu", "stok_adi", "marka", "arac_marka", "LISTE_FIAT"});
+    liste << Entry{QStringLiteral("TfrmListeMain.qryBugun"),
+                   SqlBugunGiren,
+                   CallForm::Statement,
+                   {text(QStringLiteral("CARIKOD"), bayi),
+                    {QStringLiteral("ILK"), db::Type::Date, db::Direction::Input, QDate(2025, 3, 10)},
+                    {QStringLiteral("SON"), db::Type::Date, db::Direction::Input, QDate(2025, 3, 17)}},
+                   urunSutunlari + sutunlar({"uretici_kodu", "STHAR_GCMIK", "muadil", "muadil_kod", "stok_durum"}),
+                   {}};
+    liste << Entry{QStringLiteral("TfrmListeMain.qryCokSatan"),
+                   SqlCokSatan,
+                   CallForm::Statement,
+                   {text(QStringLiteral("CARIKOD"), bayi)},
+                   urunSutunlari + sutunlar({"URETICI_KODU", "stok_durum"}),
+                   {}};
+    liste << Entry{QStringLiteral("TfrmListeMain.qryMarkaSatis"),
+                   SqlMarkaSatis,
+                   CallForm::Statement,
+                   {text(QStringLiteral("CARIKOD"), bayi), gun("STARTMONTH", 1), gun("ENDMONTH", 12)},
+                   sutunlar({"marka", "satis_tutari"}),
+                   {}};
+    liste << Entry{QStringLiteral("TfrmListeMain.qryMarkaSatisDetay"),
+                   SqlMarkaSatisDetay,
+                   CallForm::Statement,
+                   {text(QStringLiteral("CARIKOD"), bayi), gun("STARTMONTH", 1), gun("ENDMONTH", 12)},
+                   sutunlar({"MARKA", "STOK_KODU", "STOK_ADI", "MIKTAR"}),
+                   {}};
+    liste << Entry{QStringLiteral("TfrmListeMain.qryHareketsizStok"),
+                   SqlHareketsizStok,
+                   CallForm::Statement,
+                   {text(QStringLiteral("CARIKOD"), bayi), gun("DAY", 30)},
+                   urunSutunlari + sutunlar({"URETICI_KODU", "stok_bakiye"}),
+                   {}};
+    liste << Entry{QStringLiteral("TfrmListeMain.qryFiyatDegisen"),
+                   SqlFiyatDegisen,
+                   CallForm::Statement,
+                   {text(QStringLiteral("CARIKOD"), bayi), gun("DAY", 10)},
+                   urunSutunlari + sutunlar({"URETICI_KODU", "stok_durum", "FIAT1"}),
+                   {}};
+    liste << Entry{QStringLiteral("TfrmListeMain.qryKritikStok"),
+                   SqlKritikStok,
+                   CallForm::Statement,
+                   {},
+                   sutunlar({"stok_kodu", "stok_adi", "URETICI_KODU", "marka", "KOD_2", "KOD_3", "GIRIS_MIK",
+                             "CIKIS_MIK", "STOK_BAKIYE", "asgari_stok", "AZAMI_STOK", "STOK_MUSSIPMIK",
+                             "stok_satsipmik", "SATIS_FIAT1", "SATIS_FIAT2", "ALIS_FIAT1", "ALIS_FIAT2"}),
                    {}};
     return liste;
 }
