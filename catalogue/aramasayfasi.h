@@ -85,6 +85,7 @@ public Q_SLOTS:
     // The search for a complementary group: the criteria cleared, the members' list (" ('A','B')")
     // given to the search alone, the hidden criterion empty again afterwards.
     void tamamlayiciIleAra(const QString &liste);
+    void tabOemNumaralariShow();
     // The rights of the user: the dealer's rights row (picture, equivalents and balance columns)
     // and what the role opens (spreadsheet export, order balances, stock movements).
     void yetkileriUygula();
@@ -127,6 +128,7 @@ private:
     QAction *m_actDurdur = nullptr;
     QTabWidget *m_pgcAna = nullptr;
     QWidget *m_tabStokListesi = nullptr;
+    class TOemSayfasi *m_tabOem = nullptr;
     Grid *m_grdArama = nullptr;
     QMenu *m_pmArama = nullptr;
     QWidget *m_pnlMuadilT = nullptr;

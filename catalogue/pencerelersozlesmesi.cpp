@@ -1,7 +1,9 @@
 #include "catalogue/sozlesme.h"
 
 #include "catalogue/muadil.h"
+#include "catalogue/oemsayfasi.h"
 #include "catalogue/resim.h"
+#include "catalogue/robot.h"
 #include "catalogue/stokhareket.h"
 #include "catalogue/stoklisteleri.h"
 #include "catalogue/tamamlayici.h"
@@ -247,5 +249,39 @@ Entries KatalogPencereleriSozlesmesi()
                              "CIKIS_MIK", "STOK_BAKIYE", "asgari_stok", "AZAMI_STOK", "STOK_MUSSIPMIK",
                              "stok_satsipmik", "SATIS_FIAT1", "SATIS_FIAT2", "ALIS_FIAT1", "ALIS_FIAT2"}),
                    {}};
+    // The search-word corrections.
+    const QStringList robot = sutunlar({"inckeyno", "d_kelime", "y_kelime"});
+    liste << Entry{QStringLiteral("TfrmRobot.qryRobot"), SqlRobotListesi, CallForm::Statement, {}, robot, {}};
+    liste << Entry{QStringLiteral("TfrmRobot.edtDogruExit"),
+                   SqlRobotKelime,
+                   CallForm::Statement,
+                   {text(QStringLiteral("d_kelime"), QStringLiteral("AMORTISOR"))},
+                   robot,
+                   {}};
+    liste << Entry{QStringLiteral("TfrmRobot.grdStokDBTableView1DblClick"),
+                   SqlRobotKayit,
+                   CallForm::Statement,
+                   {integer(QStringLiteral("inckeyno"), 1)},
+                   robot,
+                   {}};
+    liste << Entry{QStringLiteral("TfrmRobot kaydet (yeni)"),
+                   SqlRobotEkle,
+                   CallForm::Statement,
+                   {text(QStringLiteral("d_kelime"), QStringLiteral("SISE")),
+                    text(QStringLiteral("y_kelime"), QStringLiteral("SISE SISE"))},
+                   {},
+                   {}};
+    liste << Entry{QStringLiteral("TfrmRobot kaydet"),
+                   SqlRobotDegistir,
+                   CallForm::Statement,
+                   {text(QStringLiteral("d_kelime"), QStringLiteral("SISE")),
+                    text(QStringLiteral("y_kelime"), QStringLiteral("SISE SISE")),
+                    integer(QStringLiteral("inckeyno"), 1)},
+                   {},
+                   {}};
+    liste << Entry{QStringLiteral("TfrmRobot sil"),          SqlRobotSil, CallForm::Statement,
+                   {integer(QStringLiteral("inckeyno"), 1)}, {},          {}};
+    liste << Entry{QStringLiteral("TfrmListeMain.qryStokBilgi (OEM)"), SqlStokOem,          CallForm::Statement,
+                   {text(QStringLiteral("STOKKODU"), stok)},           sutunlar({"BILGI"}), {}};
     return liste;
 }

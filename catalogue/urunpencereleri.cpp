@@ -5,6 +5,7 @@
 #include "app/core/yetkiler.h"
 #include "catalogue/muadil.h"
 #include "catalogue/resim.h"
+#include "catalogue/robot.h"
 #include "catalogue/stokhareket.h"
 #include "catalogue/tamamlayici.h"
 #include "db/rowset.h"
@@ -84,10 +85,15 @@ TIslemlerSayfasi::TIslemlerSayfasi(AppContext &context, db::Connection &dbSirket
     tamamlayici->setObjectName(QStringLiteral("btnTamamlayici"));
     tamamlayici->setMinimumSize(220, 48);
     yerlesim->addWidget(tamamlayici, 0, 1);
+    auto *robot = new QPushButton(QStringLiteral("Robot Kelime Kayıtları"), this);
+    robot->setObjectName(QStringLiteral("btnRobot"));
+    robot->setMinimumSize(220, 48);
+    yerlesim->addWidget(robot, 0, 2);
     yerlesim->setRowStretch(1, 1);
     yerlesim->setColumnStretch(3, 1);
     sinir::baglan(muadil, &QPushButton::clicked, this, &TIslemlerSayfasi::btnMuadilClick);
     sinir::baglan(tamamlayici, &QPushButton::clicked, this, &TIslemlerSayfasi::btnTamamlayiciClick);
+    sinir::baglan(robot, &QPushButton::clicked, this, &TIslemlerSayfasi::btnRobotClick);
 }
 
 void TIslemlerSayfasi::btnMuadilClick()
@@ -99,5 +105,11 @@ void TIslemlerSayfasi::btnMuadilClick()
 void TIslemlerSayfasi::btnTamamlayiciClick()
 {
     TfrmTamamlayici pencere(m_context, m_dbSirket, this);
+    runModal(pencere);
+}
+
+void TIslemlerSayfasi::btnRobotClick()
+{
+    TfrmRobot pencere(m_context, m_dbSirket, this);
     runModal(pencere);
 }

@@ -43,6 +43,7 @@ public:
 
     void btnMuadilClick();
     void btnTamamlayiciClick();
+    void btnRobotClick();
 
 private:
     AppContext &m_context;

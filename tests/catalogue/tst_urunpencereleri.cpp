@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -162,6 +163,7 @@ private Q_SLOTS:
     void tamamlayiciListesi();
     void tamamlayiciAramasi();
     void tamamlayiciEditoru();
+    void oemNumaralari();
 };
 
 void TestUrunPencereleri::resimSekmeleri()
@@ -836,6 +838,57 @@ void TestUrunPencereleri::tamamlayiciEditoru()
                                     "tb_tamamlayici_urun u WHERE u.tamamlayici_id = d.tamamlayici_id)"))
                  .toInt(),
              0);
+}
+
+void TestUrunPencereleri::oemNumaralari()
+{
+    Ortam o;
+    MessageRecorder mesajlar;
+    auto *pgcAna = findChildOrFail<QTabWidget>(o.sayfa.get(), QStringLiteral("pgcAna"));
+    auto *oem = findChildOrFail<QWidget>(o.sayfa.get(), QStringLiteral("tabOemNumaralari"));
+    auto *kodPaneli = findChildOrFail<QLabel>(oem, QStringLiteral("pnlStokKodu"));
+    auto *adPaneli = findChildOrFail<QLabel>(oem, QStringLiteral("pnlStokAdi"));
+    auto *grdOEM = findChildOrFail<Grid>(oem, QStringLiteral("grdOEM"));
+    auto *memOem = findChildOrFail<QPlainTextEdit>(oem, QStringLiteral("memOem"));
+    QCOMPARE(pgcAna->tabText(pgcAna->indexOf(oem)), QStringLiteral("OEM Numaraları"));
+    // No result: empty captions, no list.
+    pgcAna->setCurrentWidget(oem);
+    QCOMPARE(kodPaneli->text(), QString());
+    QCOMPARE(grdOEM->rowCount(), 0);
+    pgcAna->setCurrentIndex(0);
+
+    const auto oemleri = [&](const QString &kod) {
+        QStringList l;
+        const db::RowSet rs = o.sorgu(QStringLiteral("SELECT o.OEM_NO FROM TB_STOKOEM o JOIN TB_STOKSABIT s ON "
+                                                     "s.STOK_ID = o.STOK_ID WHERE s.STOK_KODU = :K ORDER BY 1"),
+                                      {metin("K", kod)});
+        for (int r = 0; r < rs.rowCount(); ++r)
+            l << rs.text(r, 0);
+        return l;
+    };
+    const QString marka = o.deger(QStringLiteral("SELECT MARKA FROM TB_STOKSABIT WHERE STOK_ID = 20")).toString();
+    findChildOrFail<QComboBox>(o.sayfa.get(), QStringLiteral("cmbMarka"))->setCurrentText(marka);
+    o.sayfa->actBulExecute();
+    QVERIFY(o.grid()->rowCount() >= 2);
+    for (int kayit : {0, 1}) {
+        o.grid()->setCurrentRecord(kayit);
+        const QString kod = o.grid()->rowSet().text(kayit, QStringLiteral("stok_kodu"));
+        pgcAna->setCurrentWidget(oem);
+        QCOMPARE(kodPaneli->text(), kod);
+        QCOMPARE(adPaneli->text(), o.grid()->rowSet().text(kayit, QStringLiteral("stok_adi")));
+        QStringList bulunan;
+        for (int r = 0; r < grdOEM->rowCount(); ++r)
+            bulunan << grdOEM->rowSet().text(r, QStringLiteral("BILGI"));
+        bulunan.sort();
+        QCOMPARE(bulunan, oemleri(kod));
+        QVERIFY(!bulunan.isEmpty());
+        QCOMPARE(memOem->toPlainText(), grdOEM->rowSet().text(grdOEM->currentRecord(), QStringLiteral("BILGI")));
+        // Enter in the OEM list: the add-to-basket dialog for the search row.
+        grdOEM->tableView()->setFocus();
+        QTest::keyClick(grdOEM->tableView(), Qt::Key_Return);
+        QCOMPARE(o.sepet.cagrilar.last(), QStringLiteral("SiparisEkleAc:") + kod + QStringLiteral(":liste"));
+        pgcAna->setCurrentIndex(0);
+    }
 }
 
 QTEST_MAIN(TestUrunPencereleri)
