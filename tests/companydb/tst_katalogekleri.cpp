@@ -1,5 +1,7 @@
 #include "referansfixture.h"
 
+#include "db/sqlite/extensions.h"
+
 #include <QFile>
 #include <sqlite3.h>
 
@@ -54,6 +56,7 @@ void TestKatalogEkleri::eskiDosyaAyniVeriyiAlir()
         // sales, the pictures' view over the products' own pictures.
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(yol).constData(), &db);
+        db::sqlite::installExtensions(db); // the schema's collation and functions
         for (const char *cumle :
              {"DROP VIEW TBLEVRAK", "DROP TABLE TB_STOKEVRAK", "DROP TABLE TB_FIYATDEGISIM",
               "DROP INDEX IX_STHAR_TARIH", "DELETE FROM TBLSTHAR WHERE FISNO LIKE 'A%'",
@@ -63,7 +66,10 @@ void TestKatalogEkleri::eskiDosyaAyniVeriyiAlir()
             QCOMPARE(sqlite3_exec(db, cumle, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }
-    QVERIFY(ozet(yol) != beklenen);
+    QCOMPARE(deger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('TB_STOKEVRAK', "
+                                       "'TB_FIYATDEGISIM')"))
+                 .toInt(),
+             0);
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
     QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
     QCOMPARE(ozet(yol), beklenen);
