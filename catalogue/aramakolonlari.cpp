@@ -50,6 +50,11 @@ QHash<QString, QIcon> durumSimgeleri()
 
 } // namespace
 
+QHash<QString, QIcon> StokDurumSimgeleri()
+{
+    return durumSimgeleri();
+}
+
 QIcon aramaSimgesi(const QString &ad)
 {
     return QIcon(QStringLiteral(":/catalogue/") + ad + QStringLiteral(".svg"));

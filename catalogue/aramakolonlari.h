@@ -27,6 +27,9 @@ void ResimKolonunuAyarla(GridColumn &kolon, bool katalog);
 // apart (MuadilVarYok off), one picture for both.
 void MuadilSimgeleriniAyarla(GridColumn &kolon, bool muadilVarYok);
 
+// The stock-state pictures of every product grid, by status code ("1VAR" ... "5YOK").
+QHash<QString, QIcon> StokDurumSimgeleri();
+
 // StyleRenk1's design colour and StyleRenk2's, used when the settings row has none (blue-green-red).
 constexpr quint32 StyleRenk1Varsayilan = 16763025;
 constexpr quint32 StyleRenk2Varsayilan = 13434828;

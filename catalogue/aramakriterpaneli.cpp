@@ -383,6 +383,11 @@ void TAramaKriterPaneli::hizliAramayaOdaklan()
     m_edtHizliArama->setFocus();
 }
 
+void TAramaKriterPaneli::setTamamlayici(const QString &liste)
+{
+    m_edtTamamlayici->setText(liste);
+}
+
 void TAramaKriterPaneli::setMuadil(const QString &grupKodu)
 {
     m_edtMuadil->setText(grupKodu);

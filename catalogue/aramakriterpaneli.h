@@ -55,6 +55,7 @@ public:
     void hizliAramayaOdaklan();
     void setMuadil(const QString &grupKodu);
     QString muadil() const;
+    void setTamamlayici(const QString &liste);
 
     QLineEdit *edtHizliArama() const { return m_edtHizliArama; }
     QComboBox *cmbMarka() const { return m_cmbMarka; }

@@ -13,6 +13,7 @@
 #include "catalogue/aramakriterpaneli.h"
 #include "catalogue/aramasorgulari.h"
 #include "catalogue/kolonayar.h"
+#include "catalogue/oemsayfasi.h"
 #include "catalogue/tedarikci.h"
 #include "catalogue/urunbilgipaneli.h"
 #include "db/connection.h"
@@ -163,7 +164,32 @@ QWidget *TAramaSayfasi::sonucSayfasiniKur()
     m_pnlIskonto = new TUrunBilgiPaneli(m_tabStokListesi);
     m_pnlIskonto->hide();
     yerlesim->addWidget(m_pnlIskonto);
+
+    // tabOemNumaralariShow: the OEM numbers are read when their page is shown. Enter in their grid
+    // and its menu act on the search row.
+    m_tabOem = new TOemSayfasi(m_context.dataModul().dbSirket(), m_pgcAna);
+    m_pgcAna->addTab(m_tabOem, u("OEM Numaraları"));
+    sinir::baglan(m_pgcAna, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_pgcAna->widget(index) == m_tabOem)
+            tabOemNumaralariShow();
+    });
+    sinir::baglan(m_tabOem->grdOEM, &Grid::enterPressed, this, [this] { satirEnter(m_grdArama->currentRecord()); });
+    m_tabOem->grdOEM->tableView()->setContextMenuPolicy(Qt::CustomContextMenu);
+    sinir::baglan(m_tabOem->grdOEM->tableView(), &QWidget::customContextMenuRequested, this, [this](const QPoint &yer) {
+        urunEylemleriniAyarla();
+        m_pmArama->popup(m_tabOem->grdOEM->tableView()->viewport()->mapToGlobal(yer));
+    });
     return m_pgcAna;
+}
+
+void TAramaSayfasi::tabOemNumaralariShow()
+{
+    const int kayit = m_grdArama->currentRecord();
+    if (!m_qryListe || m_qryListe->isEmpty() || kayit < 0) {
+        m_tabOem->basliklariTemizle();
+        return;
+    }
+    m_tabOem->yukle(satirStokKodu(kayit), m_qryListe->text(kayit, QStringLiteral("stok_adi")));
 }
 
 QWidget *TAramaSayfasi::lejantiKur()
@@ -829,6 +855,14 @@ void TAramaSayfasi::muadilAc(int kayit)
     actBulExecute();
 }
 
+void TAramaSayfasi::tamamlayiciIleAra(const QString &liste)
+{
+    actTemizleExecute();
+    m_kriterler->setTamamlayici(liste);
+    const auto bosalt = qScopeGuard([this] { m_kriterler->setTamamlayici(QString()); });
+    actBulExecute();
+}
+
 void TAramaSayfasi::mmMuadilleriniGosterClick()
 {
     const int kayit = m_grdArama->currentRecord();
@@ -840,6 +874,11 @@ void TAramaSayfasi::ackResimExecute()
 {
     const int kayit = m_grdArama->currentRecord();
     if (!m_qryListe || m_qryListe->isEmpty() || kayit < 0)
+        return;
+    // Ctrl+R is the main window's key: it acts only while the search shows a product with a picture.
+    const AnaPencere *ana = m_context.anaPencere();
+    if ((ana && !ana->gosteriliyor(sayfa::Arama)) ||
+        m_qryListe->text(kayit, QStringLiteral("IMG")) != QLatin1String("1"))
         return;
     if (UrunPencereleriHizmeti *pencereler = urunPencereleri())
         pencereler->resimGoster(satirStokKodu(kayit), m_qryListe->text(kayit, QStringLiteral("stok_adi")), m_qryListe,

@@ -83,6 +83,10 @@ public Q_SLOTS:
     void mmStokKoduKopyalaClick();
     void mnItemArama_ExcelClick();
     void mmMuadilleriniGosterClick();
+    // The search for a complementary group: the criteria cleared, the members' list (" ('A','B')")
+    // given to the search alone, the hidden criterion empty again afterwards.
+    void tamamlayiciIleAra(const QString &liste);
+    void tabOemNumaralariShow();
     // The rights of the user: the dealer's rights row (picture, equivalents and balance columns)
     // and what the role opens (spreadsheet export, order balances, stock movements).
     void yetkileriUygula();
@@ -126,6 +130,7 @@ private:
     QAction *m_actDurdur = nullptr;
     QTabWidget *m_pgcAna = nullptr;
     QWidget *m_tabStokListesi = nullptr;
+    class TOemSayfasi *m_tabOem = nullptr;
     Grid *m_grdArama = nullptr;
     QMenu *m_pmArama = nullptr;
     QWidget *m_pnlMuadilT = nullptr;

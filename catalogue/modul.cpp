@@ -1,8 +1,14 @@
 #include "catalogue/modul.h"
 
+#include "app/cerceve/hizmet/calismaalani.h"
 #include "app/cerceve/hizmet/musteri.h"
+#include "app/cerceve/hizmet/plasiyer.h"
 #include "app/cerceve/hizmet/sepet.h"
+#include "app/core/context.h"
+#include "app/core/datalistemodul.h"
 #include "catalogue/aramasayfasi.h"
+#include "catalogue/stoklisteleri.h"
+#include "catalogue/urunpencereleri.h"
 
 namespace {
 
@@ -20,6 +26,10 @@ public:
         kayit.eylemIsle(eylem::HizliArama, arama, [arama] { arama->ackHizliAramaExecute(); });
         kayit.eylemIsle(eylem::Iskonto, arama, [arama] { arama->ackIskontoExecute(); });
         kayit.eylemIsle(eylem::Resim, arama, [arama] { arama->ackResimExecute(); });
+        kayit.sayfaKoy(sayfa::Stok, new TStokSayfasi(kayit.context(), kayit.context().dataModul().dbSirket()));
+        kayit.hizmetSun<UrunPencereleriHizmeti>(std::make_unique<KatalogUrunPencereleri>(
+            kayit.context(), kayit.context().dataModul().dbSirket(),
+            [arama](const QString &liste) { arama->tamamlayiciIleAra(liste); }));
     }
 
     void hazirla(ModulKaydi &kayit) override
@@ -28,6 +38,23 @@ public:
         // balances of finance.
         kayit.gerekli<SepetHizmeti>();
         kayit.gerekli<SiparisBakiyeHizmeti>();
+        // The catalogue's editors for staff are a page of the sales-support desk where the program
+        // has one.
+        AppContext &context = kayit.context();
+        db::Connection &dbSirket = context.dataModul().dbSirket();
+        if (SatisDestekHizmeti *destek = context.hizmetler().bul<SatisDestekHizmeti>()) {
+            destek->sayfaEkle(QStringLiteral("tabIslemler"), QStringLiteral("İşlemler"),
+                              new TIslemlerSayfasi(context, dbSirket));
+            destek->sayfaEkle(QStringLiteral("tabKritikStok"), QStringLiteral("Kritik Stok Raporu"),
+                              new TStokListesiSayfasi(context, dbSirket, TStokListesiSayfasi::Tur::KritikStok));
+        }
+        // The representative's stock lists are pages of his area.
+        if (PlasiyerSayfasiHizmeti *plasiyer = context.hizmetler().bul<PlasiyerSayfasiHizmeti>()) {
+            plasiyer->sayfaEkle(QStringLiteral("tabHareketsizStok"), QStringLiteral("Hareketsiz Stok"),
+                                new TStokListesiSayfasi(context, dbSirket, TStokListesiSayfasi::Tur::Hareketsiz));
+            plasiyer->sayfaEkle(QStringLiteral("tabFiyatDegisen"), QStringLiteral("Fiyatı Değişen Ürünler"),
+                                new TStokListesiSayfasi(context, dbSirket, TStokListesiSayfasi::Tur::FiyatDegisen));
+        }
     }
 };
 

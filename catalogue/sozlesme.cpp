@@ -50,5 +50,6 @@ Entries CatalogueSozlesmesi()
                          {RehberKisit::plasiyer(temsilci)});
     // The search page, its grid, the column layout window and the supplier list window.
     liste << KatalogAramaSozlesmesi();
+    liste << KatalogPencereleriSozlesmesi();
     return liste;
 }

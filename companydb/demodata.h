@@ -45,3 +45,13 @@ constexpr int DemoSiparisTerminali = 99;
 void demoSiparisleriniDuzenle(SqliteFile &file, const QDate &bugun);
 
 } // namespace companydb::detail
+
+namespace companydb::detail {
+
+// The catalogue's further pictures (TB_STOKEVRAK, when the products have pictures) and the ERP's
+// stock movements beyond the dealers' sales: purchases over two fiscal years up to `bugun`, a few
+// arrivals in the last ten days, and the movements of products under their previous code
+// (demokatalog.cpp). The same seed and day give the same data. Runs inside the caller's transaction.
+void demoKatalogVerisiYaz(SqliteFile &file, quint32 tohum, const QDate &bugun, bool resimlerVar);
+
+} // namespace companydb::detail

@@ -244,6 +244,33 @@ void faturalar(SqliteFile &file)
     }
 }
 
+// Version 8: the catalogue's further pictures (TB_STOKEVRAK, read through TBLEVRAK with the
+// product's own picture) and the index of movements by date; the demo company's further pictures
+// and its purchases and movements under previous codes are written. Needs nothing of version 7.
+void katalogEkleri(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        // A file that has the table already has the data too (a file rolled back to an older
+        // version by hand): it is written once.
+        const bool yeni = file.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                                                     "name = 'TB_STOKEVRAK'"))
+                              .toInt() == 0;
+        file.exec(detail::script(QStringLiteral("katalog")));
+        if (yeni) {
+            const quint32 tohum =
+                file.scalar(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'tohum'")).toUInt();
+            const bool resimler = file.scalar(QStringLiteral("SELECT count(*) FROM TB_RESIM")).toInt() > 0;
+            detail::demoKatalogVerisiYaz(file, tohum, db::Clock::today(), resimler);
+        }
+        file.exec("PRAGMA user_version = 8");
+        file.exec("COMMIT");
+    } catch (const std::exception &) { // undone, then passed on
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -278,6 +305,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             file.exec(detail::script(QStringLiteral("finans")));
             file.exec(detail::script(QStringLiteral("siparis")));
             file.exec(detail::script(QStringLiteral("fatura")));
+            file.exec(detail::script(QStringLiteral("katalog")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
             demo.urunSayisi = options.productCount;
@@ -286,6 +314,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             demo.resimler = options.pictures;
             demo.malKabulYok = options.goodsReceiptUnused;
             detail::demoVerisiYaz(file, demo);
+            detail::demoKatalogVerisiYaz(file, demo.tohum, demo.bugun, demo.resimler);
             file.exec(detail::script(QStringLiteral("indexes")));
             file.exec(detail::script(QStringLiteral("searchtext")));
             file.exec(detail::script(QStringLiteral("search")));
@@ -344,6 +373,8 @@ bool ensureReferenceDatabase(const QString &path)
         siparisYonetimi(file);
     if (version < 7)
         faturalar(file);
+    if (version < 8)
+        katalogEkleri(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {

@@ -22,6 +22,47 @@
 -- on the kept DEPO_DURUMU).
 SET @Q = replace(replace(replace(replace(trfold(trim(ifnull(@METIN, ''))), 'ı', 'i'), ' ', ''), '.', ''), '-', '');
 SET @FTS = (CASE WHEN length(@Q) >= 3 THEN '"' || replace(@Q, '"', '""') || '"' ELSE '' END);
+-- Search-word corrections (tb_robot: a correct word and its wrong spellings, one text): a typed
+-- word that is one of a dictionary row's words (compared without the Turkish letters, as the
+-- editor stores them) stands for every word of the row, so that a wrong spelling finds what the
+-- correct word finds. @ROBOTLAR holds the texts searched besides @Q (folded as @Q), at most twenty;
+-- the index is read for them alike (the phrases joined with OR).
+SET @ROBOTLAR = (CASE WHEN @FTS = '' THEN '[]' ELSE (
+  WITH RECURSIVE
+  yazilan(kalan, w) AS (
+    SELECT trim(ifnull(@METIN, '')) || ' ', NULL
+    UNION ALL
+    SELECT ltrim(substr(kalan, instr(kalan, ' ') + 1)), substr(kalan, 1, instr(kalan, ' ') - 1) FROM yazilan WHERE kalan <> ''
+  ),
+  sozluk(id, kalan, w) AS (
+    SELECT inckeyno, trim(ifnull(y_kelime, '')) || ' ', d_kelime FROM tb_robot
+    UNION ALL
+    SELECT id, ltrim(substr(kalan, instr(kalan, ' ') + 1)), substr(kalan, 1, instr(kalan, ' ') - 1) FROM sozluk WHERE kalan <> ''
+  ),
+  katlanmis(id, q) AS (
+    SELECT DISTINCT id, replace(replace(replace(replace(trfold(trim(w)), 'ı', 'i'), ' ', ''), '.', ''), '-', '')
+    FROM sozluk WHERE trim(ifnull(w, '')) <> ''
+  ),
+  sozcuk(id, q, r) AS (
+    SELECT id, q, replace(replace(replace(replace(replace(q, 'ş', 's'), 'ğ', 'g'), 'ç', 'c'), 'ö', 'o'), 'ü', 'u')
+    FROM katlanmis
+  ),
+  kelime(q, r) AS (
+    SELECT q, replace(replace(replace(replace(replace(q, 'ş', 's'), 'ğ', 'g'), 'ç', 'c'), 'ö', 'o'), 'ü', 'u')
+    FROM (SELECT DISTINCT replace(replace(replace(replace(trfold(w), 'ı', 'i'), ' ', ''), '.', ''), '-', '') AS q
+          FROM yazilan WHERE ifnull(w, '') <> '')
+    WHERE length(q) >= 3
+  ),
+  yerine(metin) AS (
+    SELECT DISTINCT replace(@Q, k.q, d2.q)
+    FROM kelime k JOIN sozcuk d ON d.r = k.r JOIN sozcuk d2 ON d2.id = d.id
+    WHERE d2.q <> k.q AND instr(@Q, k.q) > 0
+  )
+  SELECT json_group_array(metin) FROM (SELECT metin FROM yerine WHERE metin <> @Q AND length(metin) >= 3 LIMIT 20)
+) END);
+SET @FTS = (CASE WHEN json_array_length(@ROBOTLAR) = 0 THEN @FTS
+                 ELSE @FTS || ' OR ' || (SELECT group_concat('"' || replace(value, '"', '""') || '"', ' OR ')
+                                          FROM json_each(@ROBOTLAR)) END);
 SET @M = trim(ifnull(@MARKA, ''));
 SET @ANA = rtrim(trim(ifnull(@ANAGRUP, '')), '%');
 SET @ALT1 = trim(ifnull(@ALTGRUP1, ''));
@@ -196,7 +237,8 @@ uygun(id) AS NOT MATERIALIZED (
   AND (@G_ALT2 OR s.KOD_2 = @ALT2)
   AND (@G_MU OR s.MUADILID = @MU)
   AND (@G_YN OR s.YENI = 'E')
-  AND (@G_METIN OR contains(s.ARAMA_METIN, @Q))
+  AND (@G_METIN OR contains(s.ARAMA_METIN, @Q)
+       OR EXISTS (SELECT 1 FROM json_each(@ROBOTLAR) r WHERE contains(s.ARAMA_METIN, r.value)))
   AND (@G_KISA OR (s.ARAMA_KOD >= @Q AND s.ARAMA_KOD < @Q || char(1114111)))
   AND (@G_T OR s.STOK_KODU IN (SELECT kod FROM tam WHERE kod <> ''))
   AND (@G_AM OR EXISTS (SELECT 1 FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID
@@ -216,7 +258,8 @@ uygun(id) AS NOT MATERIALIZED (
     AND (@G_ALT2 OR s.KOD_2 = @ALT2)
     AND (@G_MU OR s.MUADILID = @MU)
     AND (@G_YN OR s.YENI = 'E')
-    AND (@G_METIN OR contains(s.ARAMA_METIN, @Q))
+    AND (@G_METIN OR contains(s.ARAMA_METIN, @Q)
+       OR EXISTS (SELECT 1 FROM json_each(@ROBOTLAR) r WHERE contains(s.ARAMA_METIN, r.value)))
     AND (@G_KISA OR (s.ARAMA_KOD >= @Q AND s.ARAMA_KOD < @Q || char(1114111)))
     AND (@G_T OR s.STOK_KODU IN (SELECT kod FROM tam WHERE kod <> ''))
     AND (@G_AM OR EXISTS (SELECT 1 FROM TB_STOKARAC sa JOIN TB_ARAC a ON a.ARAC_ID = sa.ARAC_ID
