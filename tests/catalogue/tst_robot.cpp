@@ -27,11 +27,6 @@ using testsupport::SirketVeritabani;
 
 namespace {
 
-db::Param metin(const char *ad, const QVariant &deger)
-{
-    return {QString::fromLatin1(ad), db::Type::Text, db::Direction::Input, deger};
-}
-
 struct Ortam
 {
     Ortam()
