@@ -430,12 +430,13 @@ void Grid::setRowsFollowContent(bool follow)
 
 namespace {
 
-// The height of a text laid out as the item view lays out a wrapped cell.
+// The height of a text laid out as the item view lays out a wrapped cell (at word boundaries; a
+// single word wider than the cell is elided there and shown whole in the hint).
 int wrappedHeight(const QString &text, const QFont &font, int width)
 {
     QTextLayout layout(text, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     qreal height = 0;

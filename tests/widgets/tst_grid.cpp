@@ -984,7 +984,7 @@ void TestGrid::longTextsGrowTheirRowsOnScreenOnly()
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     QTextLayout layout(longName, view->font());
     QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    wrap.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(wrap);
     layout.beginLayout();
     int lines = 0;
