@@ -1,5 +1,6 @@
 #include "platform/format.h"
 
+#include <QHash>
 #include <charconv>
 #include <cmath>
 
@@ -329,8 +330,29 @@ QString applyDateFormat(const QDate &d, const QTime &t, const QString &format, c
 
 QLocale turkish()
 {
-    return QLocale(QLocale::Turkish, QLocale::Turkey);
+    static const QLocale locale(QLocale::Turkish, QLocale::Turkey);
+    return locale;
 }
+
+namespace {
+
+// A grid formats every cell of a column with the same few formats: each is parsed once per thread.
+const QList<Section> &parsedSections(const QString &displayFormat)
+{
+    thread_local QHash<QString, QList<Section>> parsed;
+    auto it = parsed.constFind(displayFormat);
+    if (it == parsed.constEnd()) {
+        if (parsed.size() >= 256)
+            parsed.clear();
+        QList<Section> sections;
+        for (const QString &text : splitSections(displayFormat))
+            sections << parseSection(text);
+        it = parsed.insert(displayFormat, sections);
+    }
+    return *it;
+}
+
+} // namespace
 
 QString number(double value, const QString &displayFormat)
 {
@@ -338,10 +360,7 @@ QString number(double value, const QString &displayFormat)
     if (std::isnan(value) || std::isinf(value))
         return locale.toString(value);
 
-    const QList<QString> texts = splitSections(displayFormat);
-    QList<Section> sections;
-    for (const QString &text : texts)
-        sections << parseSection(text);
+    const QList<Section> &sections = parsedSections(displayFormat);
     if (sections.isEmpty() || sections.first().empty) {
         QLocale plain = locale;
         plain.setNumberOptions(QLocale::OmitGroupSeparator);
