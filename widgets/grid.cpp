@@ -283,7 +283,13 @@ Grid::Grid(QWidget *parent) : QWidget(parent), m_model(new RowSetModel(this))
     sinir::baglan(m_cards->selectionModel(), &QItemSelectionModel::currentChanged, this, currentChanged);
 }
 
-Grid::~Grid() = default;
+Grid::~Grid()
+{
+    // The detail level watches the table's viewport and reaches the grid from there: it goes
+    // while the grid is whole, before the table and its viewport are taken down.
+    delete m_details;
+    m_details = nullptr;
+}
 
 void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows)
 {
