@@ -265,6 +265,13 @@ Grid::Grid(QWidget *parent) : QWidget(parent), m_model(new RowSetModel(this))
         fitRowsToContent();
     });
     sinir::baglan(m_model, &QAbstractItemModel::modelReset, this, [this] { m_grownRows.clear(); });
+    // Any change of what the rows show calls for measuring the columns again.
+    const auto changed = [this] { ++m_content; };
+    sinir::baglan(m_model, &QAbstractItemModel::modelReset, this, changed);
+    sinir::baglan(m_model, &QAbstractItemModel::layoutChanged, this, changed);
+    sinir::baglan(m_model, &QAbstractItemModel::rowsInserted, this, changed);
+    sinir::baglan(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
+    sinir::baglan(m_model, &QAbstractItemModel::dataChanged, this, changed);
     m_table->installEventFilter(this);
     sinir::baglan(m_table, &GridTableView::copyRequested, this, &Grid::copyFocusedCell);
     sinir::baglan(m_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -400,6 +407,10 @@ void Grid::fitColumnsToContent()
     if (last < 0)
         last = rows - 1;
     last = qMin(last, first + 200);
+    const Measured now{m_content, first, last};
+    if (now == m_measured)
+        return;
+    m_measured = now;
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const GridColumn &c = m_model->column(column);
         if (!c.visible || m_table->isColumnHidden(column) || !fitsContent(c))
@@ -509,6 +520,7 @@ void Grid::applyColumnLayout(int column)
     const GridColumn &c = m_model->column(column);
     m_table->setColumnWidth(column, scaledWidth(c));
     m_table->setColumnHidden(column, !c.visible);
+    ++m_content;
 }
 
 int Grid::columnOrWarn(const QString &name) const
@@ -540,6 +552,7 @@ void Grid::setColumnVisible(const QString &name, bool visible)
         return;
     m_model->updateColumn(i, [visible](GridColumn &c) { c.visible = visible; });
     m_table->setColumnHidden(i, !visible);
+    ++m_content;
     // Showing a column whose width was never laid out (hidden since creation) gives it its width.
     if (visible && m_table->columnWidth(i) == 0)
         m_table->setColumnWidth(i, scaledWidth(m_model->column(i)));

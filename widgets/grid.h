@@ -207,6 +207,15 @@ private:
     ViewMode m_mode = ViewMode::Table;
     bool m_rowsFollowContent = false;
     std::vector<int> m_grownRows; // rows made taller than the default, put back on a new order
+    // What the columns were last measured on: the model's content (counted up on every change)
+    // and the rows on screen. A reload is measured once, not once per signal that follows it.
+    quint64 m_content = 1;
+    struct Measured {
+        quint64 content = 0;
+        int first = -1;
+        int last = -1;
+        bool operator==(const Measured &) const = default;
+    } m_measured;
 };
 
 // Scrolls the table view under the pointer one row: down for a delta of 0 or less, up otherwise.
