@@ -4,7 +4,6 @@
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
 #include "app/core/user.h"
-#include "basket/tarayici.h"
 #include "db/error.h"
 #include "db/query.h"
 #include "platform/format.h"
@@ -14,6 +13,7 @@
 #include "widgets/grid.h"
 #include "widgets/masaustuuyarisi.h"
 #include "widgets/raporonizleme.h"
+#include "widgets/tarayici.h"
 #include "widgets/uyarisesi.h"
 
 #include <QAction>

@@ -10,11 +10,11 @@
 #include "basket/sayikutusu.h"
 #include "basket/sepetsayfasi.h"
 #include "basket/siparisbilgi.h"
-#include "basket/tarayici.h"
 #include "db/query.h"
 #include "widgets/grid.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
+#include "widgets/tarayici.h"
 
 #include <QLineEdit>
 

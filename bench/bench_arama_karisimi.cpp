@@ -16,6 +16,7 @@
 //   --digest    also print a digest of each answer (rows, columns and values), to compare answers
 //               of two builds on the same catalogue
 
+#include "bench/katalog.h"
 #include "bench/olcum.h"
 #include "companydb/referencedb.h"
 #include "db/clock.h"
@@ -36,12 +37,6 @@
 #include <sys/stat.h>
 #include <vector>
 
-#ifndef VELMORA_BENCH_KATALOG_DIR
-#define VELMORA_BENCH_KATALOG_DIR "bench-katalog"
-#endif
-#ifndef VELMORA_KATALOG_PROGRAM
-#define VELMORA_KATALOG_PROGRAM "velmora-katalog"
-#endif
 #ifndef VELMORA_ARAMA_KARISIMI
 #define VELMORA_ARAMA_KARISIMI "arama_karisimi.txt"
 #endif
@@ -171,55 +166,6 @@ QString ozet(const db::RowSet &rs)
     return QString::fromLatin1(h.result().toHex().left(12));
 }
 
-QString katalogYolu(int urun)
-{
-    return QDir(QStringLiteral(VELMORA_BENCH_KATALOG_DIR)).filePath(QStringLiteral("katalog-%1.db").arg(urun));
-}
-
-// What the mix needs of a catalogue (a stock state no product has among them) came with the
-// generator of this program; an older catalogue is made again.
-bool katalogGuncel(const QString &yol)
-{
-    if (!QFileInfo::exists(yol))
-        return false;
-    try {
-        db::ConnectionOptions o;
-        o.sqlitePath = yol;
-        auto c = db::Connection::create(o);
-        c->open();
-        const db::RowSet rs =
-            c->execute(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'bos_stok_durumu'")).first();
-        return !rs.isEmpty();
-    } catch (const db::Error &) {
-        return false;
-    }
-}
-
-bool katalogHazirla(const QString &yol, int urun)
-{
-    if (!katalogGuncel(yol)) {
-        QDir().mkpath(QFileInfo(yol).path());
-        std::printf("making the catalogue of %d products with velmora-katalog (once)...\n", urun);
-        std::fflush(stdout);
-        const int rc = QProcess::execute(QStringLiteral(VELMORA_KATALOG_PROGRAM), {yol, QString::number(urun)});
-        if (rc != 0 || !QFileInfo::exists(yol)) {
-            std::fprintf(stderr, "velmora-katalog failed (%d)\n", rc);
-            return false;
-        }
-    }
-    return true;
-}
-
-// The catalogue's day of creation at half past ten (the demo's hour), or no fixed clock.
-void saatiKur(db::Connection &c)
-{
-    const db::RowSet rs =
-        c.execute(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'olusturma_tarihi'")).first();
-    const QDate gun = rs.isEmpty() ? QDate() : QDate::fromString(rs.text(0, 0), Qt::ISODate);
-    if (gun.isValid())
-        db::Clock::setFixed(QDateTime(gun, QTime(10, 30)));
-}
-
 // What a stat() of the file costs, the check every call of the embedded database makes.
 double statMikrosaniye(const QString &yol)
 {
@@ -272,8 +218,8 @@ int main(int argc, char **argv)
         return 2;
     }
     if (veritabani.isEmpty()) {
-        veritabani = katalogYolu(urun);
-        if (!katalogHazirla(veritabani, urun))
+        veritabani = bench::katalogYolu(urun);
+        if (!bench::katalogHazirla(veritabani, urun))
             return 2;
     }
     try {
@@ -282,7 +228,7 @@ int main(int argc, char **argv)
         secenek.sqlitePath = veritabani;
         auto baglanti = db::Connection::create(secenek);
         baglanti->open();
-        saatiKur(*baglanti);
+        bench::saatiKur(*baglanti);
 
         struct Olcum
         {

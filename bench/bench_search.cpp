@@ -21,6 +21,7 @@
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
 #include "app/core/user.h"
+#include "bench/katalog.h"
 #include "bench/olcum.h"
 #include "catalogue/aramaisi.h"
 #include "catalogue/aramasayfasi.h"
@@ -46,13 +47,6 @@
 #include <cstdio>
 #include <ctime>
 #include <vector>
-
-#ifndef VELMORA_BENCH_KATALOG_DIR
-#define VELMORA_BENCH_KATALOG_DIR "bench-katalog"
-#endif
-#ifndef VELMORA_KATALOG_PROGRAM
-#define VELMORA_KATALOG_PROGRAM "velmora-katalog"
-#endif
 
 namespace {
 
@@ -99,30 +93,6 @@ template <class A, class B> std::pair<Olcum, Olcum> olcIkisi(int tekrar, A &&a, 
         bir(b, duvarB, cpuB, satirB);
     }
     return {{median(duvarA), median(cpuA), satirA}, {median(duvarB), median(cpuB), satirB}};
-}
-
-QString katalogYolu(int urun)
-{
-    return QDir(QStringLiteral(VELMORA_BENCH_KATALOG_DIR)).filePath(QStringLiteral("katalog-%1.db").arg(urun));
-}
-
-// The cached catalogue of that size, made with the generator when it is missing, and brought to the
-// program's schema and procedures.
-bool katalogHazirla(int urun)
-{
-    const QString yol = katalogYolu(urun);
-    if (!QFileInfo::exists(yol)) {
-        QDir().mkpath(QFileInfo(yol).path());
-        std::printf("making the catalogue of %d products with velmora-katalog (once)...\n", urun);
-        std::fflush(stdout);
-        const int rc = QProcess::execute(QStringLiteral(VELMORA_KATALOG_PROGRAM), {yol, QString::number(urun)});
-        if (rc != 0 || !QFileInfo::exists(yol)) {
-            std::fprintf(stderr, "velmora-katalog failed (%d)\n", rc);
-            return false;
-        }
-    }
-    companydb::ensureReferenceDatabase(yol);
-    return true;
 }
 
 // An installation of the client on that database file, as a dealer on terminal 1.
@@ -218,9 +188,9 @@ int main(int argc, char **argv)
     bool butceCpu = true; // judged on the process's CPU time (steadier on a shared machine)
     bool tutarli = true;  // the page found what the bare call found
     for (const int urun : boyutlar) {
-        if (!katalogHazirla(urun))
+        if (!bench::katalogHazirla(bench::katalogYolu(urun), urun))
             return 2;
-        const QString yol = katalogYolu(urun);
+        const QString yol = bench::katalogYolu(urun);
 
         // A connection of its own picks the searches and reads the large result below.
         db::ConnectionOptions secenek;

@@ -7,6 +7,7 @@
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "catalogue/aramasayfasi.h"
+#include "catalogue/kataloglar.h"
 #include "catalogue/stoklisteleri.h"
 #include "catalogue/urunpencereleri.h"
 
@@ -27,6 +28,8 @@ public:
         kayit.eylemIsle(eylem::Iskonto, arama, [arama] { arama->ackIskontoExecute(); });
         kayit.eylemIsle(eylem::Resim, arama, [arama] { arama->ackResimExecute(); });
         kayit.sayfaKoy(sayfa::Stok, new TStokSayfasi(kayit.context(), kayit.context().dataModul().dbSirket()));
+        kayit.sayfaKoy(sayfa::Katalog, new TKatalogSayfasi(kayit.context().dataModul().dbSirket()));
+        kayit.sayfaKoy(sayfa::Teccat, new TTeccatSayfasi(kayit.context()));
         kayit.hizmetSun<UrunPencereleriHizmeti>(std::make_unique<KatalogUrunPencereleri>(
             kayit.context(), kayit.context().dataModul().dbSirket(),
             [arama](const QString &liste) { arama->tamamlayiciIleAra(liste); }));

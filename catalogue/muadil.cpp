@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -180,9 +181,22 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(AppContext &context, db::Connection &dbSirk
     sinir::baglan(cari, &QAction::triggered, this, &TfrmMuadilSiparis::CariBazdaStokHareket1Click);
     sinir::baglan(grdMuadilView, &QWidget::customContextMenuRequested, this,
                   [this](const QPoint &yer) { ppStokHareket->popup(grdMuadilView->viewport()->mapToGlobal(yer)); });
+    m_durumSimgeleri = StokDurumSimgeleri();
+    m_resimSimgesi = aramaSimgesi(QStringLiteral("resim"));
+    sinir::baglan(grdMuadilView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                  [this] { duzenleyicileriKur(); });
+    grdMuadilView->viewport()->installEventFilter(this);
 }
 
 TfrmMuadilSiparis::~TfrmMuadilSiparis() = default;
+
+bool TfrmMuadilSiparis::eventFilter(QObject *watched, QEvent *event)
+{
+    // A taller window shows more rows.
+    if (watched == grdMuadilView->viewport() && event->type() == QEvent::Resize)
+        sinir::calistir(this, [this] { duzenleyicileriKur(); });
+    return QDialog::eventFilter(watched, event);
+}
 
 void TfrmMuadilSiparis::showEvent(QShowEvent *event)
 {
@@ -208,7 +222,7 @@ void TfrmMuadilSiparis::satirEkle(int satir, const db::RowSet &rs, int kayit)
     const qint64 img = rs.integer(kayit, QStringLiteral("IMG"));
     QTableWidgetItem *resim = hucre(Resim, QString(), QString::number(img));
     if (img == 1)
-        resim->setIcon(aramaSimgesi(QStringLiteral("resim")));
+        resim->setIcon(m_resimSimgesi);
     for (const auto &[sutun, alan] : std::initializer_list<std::pair<int, const char *>>{
              {StokKodu, "STOK_KODU"}, {StokAdi, "STOK_ADI"}, {Marka, "MARKA"}, {UreticiKodu, "URETICI_KODU"}}) {
         const QString t = rs.text(kayit, QLatin1String(alan));
@@ -219,7 +233,7 @@ void TfrmMuadilSiparis::satirEkle(int satir, const db::RowSet &rs, int kayit)
         const qint64 d = rs.integer(kayit, QLatin1String(alan));
         hucre(sutun, format::number(double(d), sayiBicimi), d, Qt::AlignCenter);
     }
-    const QHash<QString, QIcon> simgeler = StokDurumSimgeleri();
+    const QHash<QString, QIcon> &simgeler = m_durumSimgeleri;
     for (const auto &[sutun, alan] : std::initializer_list<std::pair<int, const char *>>{
              {StokDurum, "STOK_DURUM"}, {Durum1, "STOK_DURUM1"}, {Durum2, "STOK_DURUM2"}}) {
         const QString kod = rs.text(kayit, QLatin1String(alan));
@@ -240,6 +254,26 @@ void TfrmMuadilSiparis::satirEkle(int satir, const db::RowSet &rs, int kayit)
         const double d = rs.real(kayit, QLatin1String(alan));
         hucre(sutun, format::number(d, format::ParaFormati), d, Qt::AlignRight | Qt::AlignVCenter);
     }
+}
+
+void TfrmMuadilSiparis::duzenleyicileriKur()
+{
+    const int satirlar = grdMuadilView->rowCount();
+    if (satirlar == 0)
+        return;
+    const int ilk = qMax(0, grdMuadilView->rowAt(0));
+    int son = grdMuadilView->rowAt(grdMuadilView->viewport()->height() - 1);
+    if (son < 0) // the rows end above the bottom, or the view is not laid out yet
+        son = qMin(satirlar - 1, ilk + qMax(1, grdMuadilView->viewport()->height() /
+                                                   qMax(1, grdMuadilView->verticalHeader()->defaultSectionSize())));
+    for (int satir = ilk; satir <= son && satir < satirlar; ++satir)
+        duzenleyiciKur(satir);
+}
+
+void TfrmMuadilSiparis::duzenleyiciKur(int satir)
+{
+    if (grdMuadilView->cellWidget(satir, Miktar))
+        return;
     auto *miktar = new QSpinBox(grdMuadilView);
     miktar->setObjectName(QStringLiteral("grdMuadilViewColumnMiktar%1").arg(satir));
     miktar->setRange(0, 999999);
@@ -263,12 +297,14 @@ void TfrmMuadilSiparis::FormShow()
 {
     const db::RowSet rs = m_hizmet.grupUrunleri(fMuadilID);
     grdMuadilView->setUpdatesEnabled(false);
+    grdMuadilView->setRowCount(0); // the quantities typed before go with their rows
     grdMuadilView->setRowCount(rs.rowCount());
     for (int r = 0; r < rs.rowCount(); ++r)
         satirEkle(r, rs, r);
     grdMuadilView->setUpdatesEnabled(true);
     if (rs.rowCount() > 0)
         grdMuadilView->setCurrentCell(0, StokKodu);
+    duzenleyicileriKur();
 
     const auto sutunGoster = [this](int sutun, bool gorunur) { grdMuadilView->setColumnHidden(sutun, !gorunur); };
     sutunGoster(StokDurum, fKolonlar.stokDurumu);
@@ -319,11 +355,13 @@ void TfrmMuadilSiparis::grdMuadilViewColumnEklePropertiesButtonClick()
     switch (m_hizmet.sepeteEkle(kod, miktar, minimum)) {
     case MuadilHizmeti::Ekleme::KatDegil:
         grdMuadilView->setCurrentCell(satir, Miktar);
+        duzenleyiciKur(satir);
         grdMuadilView->cellWidget(satir, Miktar)->setFocus();
         MesajGoster(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), MesajDikkat);
         return;
     case MuadilHizmeti::Ekleme::Eksik:
         grdMuadilView->setCurrentCell(satir, Miktar);
+        duzenleyiciKur(satir);
         grdMuadilView->cellWidget(satir, Miktar)->setFocus();
         return;
     case MuadilHizmeti::Ekleme::Eklendi:

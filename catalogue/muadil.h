@@ -3,6 +3,8 @@
 #include "app/cerceve/hizmet/katalog.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QIcon>
 #include <QString>
 
 class AppContext;
@@ -102,13 +104,21 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     qint64 hucreSayisi(int satir, int sutun) const;
     void satirEkle(int satir, const db::RowSet &rs, int kayit);
+    // A row's quantity box and add button are made when the row first comes on screen: a group of
+    // hundreds would otherwise make two widgets per row before the window could show.
+    void duzenleyicileriKur();
+    void duzenleyiciKur(int satir);
 
     AppContext &m_context;
     MuadilHizmeti m_hizmet;
     bool m_gosterildi = false;
+    QHash<QString, QIcon> m_durumSimgeleri;
+    QIcon m_resimSimgesi;
 };
 
 // The group editor "Muadil Stok Tanımlama": finds products and puts the selected ones into one new

@@ -1,5 +1,6 @@
 #include "catalogue/sozlesme.h"
 
+#include "catalogue/kataloglar.h"
 #include "catalogue/muadil.h"
 #include "catalogue/oemsayfasi.h"
 #include "catalogue/resim.h"
@@ -283,5 +284,11 @@ Entries KatalogPencereleriSozlesmesi()
                    {integer(QStringLiteral("inckeyno"), 1)}, {},          {}};
     liste << Entry{QStringLiteral("TfrmListeMain.qryStokBilgi (OEM)"), SqlStokOem,          CallForm::Statement,
                    {text(QStringLiteral("STOKKODU"), stok)},           sutunlar({"BILGI"}), {}};
+    liste << Entry{QStringLiteral("TfrmListeMain.qryKatalog"),
+                   SqlKatalogListesi,
+                   CallForm::Statement,
+                   {},
+                   sutunlar({"katalogisim", "katalogadres"}),
+                   {}};
     return liste;
 }

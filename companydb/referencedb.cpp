@@ -271,6 +271,21 @@ void katalogEkleri(SqliteFile &file)
     }
 }
 
+// Version 11: the web catalogues offered beside the search (TB_KATALOG and the demo company's
+// list). Needs nothing of the versions before it.
+void webKataloglari(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        file.exec(detail::script(QStringLiteral("katalog")));
+        file.exec("PRAGMA user_version = 11");
+        file.exec("COMMIT");
+    } catch (const std::exception &) { // undone, then passed on
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -375,6 +390,8 @@ bool ensureReferenceDatabase(const QString &path)
         faturalar(file);
     if (version < 8)
         katalogEkleri(file);
+    if (version < 11)
+        webKataloglari(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {

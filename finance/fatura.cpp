@@ -3,9 +3,9 @@
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/utilities.h"
-#include "basket/tarayici.h"
 #include "db/query.h"
 #include "db/rowset.h"
+#include "widgets/tarayici.h"
 
 namespace {
 

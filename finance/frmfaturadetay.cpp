@@ -2,7 +2,6 @@
 
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
-#include "basket/tarayici.h"
 #include "db/rowset.h"
 #include "finance/ortak.h"
 #include "platform/format.h"
@@ -13,6 +12,7 @@
 #include "widgets/grid.h"
 #include "widgets/modalrunner.h"
 #include "widgets/raporonizleme.h"
+#include "widgets/tarayici.h"
 
 #include <QAction>
 #include <QApplication>

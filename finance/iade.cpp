@@ -4,9 +4,9 @@
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
 #include "app/core/user.h"
-#include "basket/tarayici.h"
 #include "db/query.h"
 #include "platform/sinir.h"
+#include "widgets/tarayici.h"
 
 #include <QFont>
 #include <QLabel>

@@ -35,3 +35,21 @@ CREATE TABLE IF NOT EXISTS TB_FIYATDEGISIM (
 );
 CREATE INDEX IF NOT EXISTS IX_FIYATDEGISIM_TARIH ON TB_FIYATDEGISIM(TARIH);
 CREATE INDEX IF NOT EXISTS IX_FIYATDEGISIM_STOK ON TB_FIYATDEGISIM(STOK_KODU, TARIH);
+
+-- The web catalogues the distributor offers its dealers beside the search: a caption and the
+-- address opened in the program's browser, in the order the distributor gives them.
+CREATE TABLE IF NOT EXISTS TB_KATALOG (
+  KATALOG_ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  KATALOG_ISIM TEXT NOT NULL,
+  KATALOG_ADRES TEXT NOT NULL,
+  SIRA INTEGER NOT NULL DEFAULT 0
+);
+-- The demo company's catalogues, written once (the script also runs over an existing file).
+INSERT INTO TB_KATALOG (KATALOG_ISIM, KATALOG_ADRES, SIRA)
+SELECT isim, adres, sira FROM (
+  SELECT 'TEVRA OTO Ürün Kataloğu 2025' AS isim, 'https://katalog.tevraoto.example/urun/2025' AS adres, 1 AS sira
+  UNION ALL SELECT 'Fren Sistemleri Kataloğu', 'https://katalog.tevraoto.example/fren', 2
+  UNION ALL SELECT 'Filtre Uygulama Listesi', 'https://katalog.tevraoto.example/filtre?yil=2025&dil=tr', 3
+  UNION ALL SELECT 'Aydınlatma ve Elektrik', 'https://katalog.tevraoto.example/elektrik', 4
+)
+WHERE NOT EXISTS (SELECT 1 FROM TB_KATALOG);

@@ -7,12 +7,12 @@
 #include "basket/sayikutusu.h"
 #include "basket/sepetsayfasi.h"
 #include "basket/siparisbilgi.h"
-#include "basket/tarayici.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/sirket/hizmetkayitlari.h"
 #include "tests/support/widgetlookup.h"
 #include "widgets/grid.h"
+#include "widgets/tarayici.h"
 
 #include <QAction>
 #include <QComboBox>

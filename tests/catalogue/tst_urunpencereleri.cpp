@@ -156,6 +156,7 @@ private Q_SLOTS:
     void muadilMiktarKurali_data();
     void muadilMiktarKurali();
     void muadilPenceresindenSepete();
+    void buyukMuadilGrubu();
     void muadilEditoru();
     void cariStokHareket();
     void tumStokHareketOncekiKod();
@@ -454,6 +455,50 @@ void TestUrunPencereleri::muadilPenceresindenSepete()
     bos.FormShow();
     QCOMPARE(bos.grdMuadilView->rowCount(), 0);
     bos.grdMuadilViewColumnEklePropertiesButtonClick();
+}
+
+// A large group: the rows on screen have their quantity box and add button at once, the others
+// get them when scrolled to; a quantity typed far down adds, and a new fill starts from zero.
+void TestUrunPencereleri::buyukMuadilGrubu()
+{
+    Ortam o;
+    o.baglanti->execute(
+        QStringLiteral("UPDATE TB_STOKSABIT SET MUADILID = 777001 WHERE STOK_ID IN (SELECT STOK_ID FROM "
+                       "TB_STOKSABIT WHERE WEB_GOSTER = 'E' ORDER BY STOK_ID LIMIT 80)"));
+    MessageRecorder mesajlar;
+    TfrmMuadilSiparis w(o.sirket.context(), o.dbSirket());
+    w.fMuadilID = QStringLiteral("777001");
+    w.resize(900, 400);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTableWidget *t = w.grdMuadilView;
+    QCOMPARE(t->rowCount(), 80);
+    QVERIFY(t->cellWidget(0, TfrmMuadilSiparis::Miktar));
+    QVERIFY(t->cellWidget(0, TfrmMuadilSiparis::Ekle));
+    const int son = t->rowCount() - 1;
+    QVERIFY(!t->cellWidget(son, TfrmMuadilSiparis::Miktar));
+    t->scrollToBottom();
+    auto *miktar = qobject_cast<QSpinBox *>(t->cellWidget(son, TfrmMuadilSiparis::Miktar));
+    auto *ekle = qobject_cast<QToolButton *>(t->cellWidget(son, TfrmMuadilSiparis::Ekle));
+    QVERIFY(miktar && ekle);
+    // A row between never shown: its quantity is nothing, so its add is refused without a message.
+    t->setCurrentCell(40, TfrmMuadilSiparis::StokKodu);
+    QVERIFY(t->cellWidget(40, TfrmMuadilSiparis::Miktar)); // scrolled to it
+    t->scrollToBottom();
+    const QString kod = t->item(son, TfrmMuadilSiparis::StokKodu)->text();
+    const int minimum = t->item(son, TfrmMuadilSiparis::MinSiparis)->data(Qt::UserRole).toInt();
+    o.baglanti->execute(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = 'B0001'"));
+    miktar->setValue(minimum);
+    QTest::mouseClick(ekle, Qt::LeftButton);
+    QVERIFY(mesajlar.messages().isEmpty());
+    QCOMPARE(o.deger(QStringLiteral("SELECT miktar FROM tb_sepet WHERE cari_kodu = 'B0001' AND stok_kodu = :K"),
+                     {metin("K", kod)})
+                 .toDouble(),
+             double(minimum));
+    // Filled again: every quantity back to zero.
+    w.FormShow();
+    t->scrollToBottom();
+    QCOMPARE(qobject_cast<QSpinBox *>(t->cellWidget(son, TfrmMuadilSiparis::Miktar))->value(), 0);
 }
 
 void TestUrunPencereleri::muadilEditoru()

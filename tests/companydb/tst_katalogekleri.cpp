@@ -16,6 +16,7 @@ class TestKatalogEkleri : public QObject
 private Q_SLOTS:
     void eskiDosyaAyniVeriyiAlir();
     void evrakGorunumu();
+    void webKataloglariEskiDosyaya();
 };
 
 namespace {
@@ -107,6 +108,42 @@ void TestKatalogEkleri::evrakGorunumu()
                                     "WHERE s.RESIM_ID = 0"))
                  .toInt(),
              0);
+}
+
+// Version 11 brings the web catalogues: a file of version 10 gets the demo company's list on its
+// next start, once, and the list procedure reads it in the distributor's order.
+void TestKatalogEkleri::webKataloglariEskiDosyaya()
+{
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("surum10.db"));
+    companydb::copyFreshReferenceDatabase(yol);
+    const QString liste = QStringLiteral("SELECT group_concat(KATALOG_ISIM || '=' || KATALOG_ADRES, '|') FROM "
+                                         "(SELECT * FROM TB_KATALOG ORDER BY SIRA)");
+    const QString beklenen = deger(yol, liste).toString();
+    QVERIFY(beklenen.contains(
+        QStringLiteral("Filtre Uygulama Listesi=https://katalog.tevraoto.example/filtre?yil=2025&dil=tr")));
+    for (int tur = 0; tur < 2; ++tur) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(yol).constData(), &db);
+        // First the file as version 10 left it; then one that has the table already (rolled back by hand).
+        if (tur == 0)
+            QCOMPARE(sqlite3_exec(db, "DROP TABLE TB_KATALOG", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "PRAGMA user_version = 10", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        QVERIFY(!companydb::ensureReferenceDatabase(yol));
+        QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
+        QCOMPARE(deger(yol, liste).toString(), beklenen);
+    }
+
+    db::ConnectionOptions o;
+    o.engine = db::Engine::Sqlite;
+    o.sqlitePath = yol;
+    auto c = db::Connection::create(o);
+    c->open();
+    const db::RowSet rs = c->execute(QStringLiteral("EXEC ap_KatalogListesi")).first();
+    QCOMPARE(rs.rowCount(), 4);
+    QCOMPARE(rs.text(0, QStringLiteral("katalogisim")), QStringLiteral("TEVRA OTO Ürün Kataloğu 2025"));
+    QCOMPARE(rs.text(0, QStringLiteral("katalogadres")), QStringLiteral("https://katalog.tevraoto.example/urun/2025"));
 }
 
 QTEST_GUILESS_MAIN(TestKatalogEkleri)

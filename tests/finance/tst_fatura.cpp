@@ -4,7 +4,6 @@
 #include "app/core/user.h"
 #include "app/core/utilities.h"
 #include "basket/sanalpos.h"
-#include "basket/tarayici.h"
 #include "db/clock.h"
 #include "db/connection.h"
 #include "db/query.h"
@@ -24,6 +23,7 @@
 #include "widgets/grid.h"
 #include "widgets/masaustuuyarisi.h"
 #include "widgets/messages.h"
+#include "widgets/tarayici.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,6 @@
 #include "app/shell/listemain.h"
 #include "app/shell/moduller.h"
 #include "basket/sanalpos.h"
-#include "basket/tarayici.h"
 #include "catalogue/baserehberform.h"
 #include "companydb/demologins.h"
 #include "db/clock.h"
@@ -18,6 +17,7 @@
 #include "tests/support/widgetlookup.h"
 #include "widgets/grid.h"
 #include "widgets/masaustuuyarisi.h"
+#include "widgets/tarayici.h"
 
 #include <QFileDialog>
 #include <QLabel>

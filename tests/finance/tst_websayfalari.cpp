@@ -1,12 +1,16 @@
+#include "app/core/context.h"
+#include "app/core/settings.h"
 #include "basket/sanalpos.h"
-#include "basket/tarayici.h"
+#include "catalogue/kataloglar.h"
 #include "finance/fatura.h"
 #include "finance/iade.h"
+#include "widgets/tarayici.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -56,6 +60,7 @@ private Q_SLOTS:
     void gomuluTarayici();
     void sistemTarayicisi_data();
     void sistemTarayicisi();
+    void disKatalogSayfasi();
 
 private:
     // The paths the server was asked for since the last call.
@@ -170,6 +175,38 @@ void TestWebSayfalari::sistemTarayicisi()
     QCOMPARE(iade.path(), s("/iade"));
     QCOMPARE(QUrlQuery(iade).queryItemValue(s("iadegirisid")), s("41"));
     QCOMPARE(QUrlQuery(iade).queryItemValue(s("kaynak")), s("b2b"));
+}
+
+// The external catalogue page fetches the settings' address once, with its Turkish letters and
+// spaces encoded; "Sayfayı Yenile" fetches it again.
+void TestWebSayfalari::disKatalogSayfasi()
+{
+    if (!tarayici::gomuluVar())
+        QSKIP("built without Qt WebEngine: the pages open in the system browser");
+    tarayici::setGomuluYukleyici({});
+    QTemporaryDir klasor;
+    AppContext context(klasor.path());
+    context.ayar().katalogAdresi = taban() + s("katalog/ürün listesi?marka=ŞAHİN");
+    TTeccatSayfasi sayfa(context);
+    sayfa.resize(600, 400);
+    sayfa.show();
+    sayfa.sayfaGosterildi();
+    // The pages asked for, the browser's own icon request left out.
+    const auto sayfalar = [this] {
+        QStringList yollar = istekler();
+        yollar.removeIf([](const QString &yol) { return yol.startsWith(QLatin1String("/favicon")); });
+        return yollar;
+    };
+    QStringList gelen;
+    QTRY_VERIFY_WITH_TIMEOUT(!(gelen += sayfalar()).isEmpty(), 30000);
+    const QUrl istenen(taban().chopped(1) + gelen.first());
+    QCOMPARE(istenen.path(), s("/katalog/ürün listesi"));
+    QCOMPARE(QUrlQuery(istenen).queryItemValue(s("marka"), QUrl::FullyDecoded), s("ŞAHİN"));
+    sayfa.sayfaGosterildi(); // kept between visits
+    sayfa.btnTeccatRefreshClick();
+    QStringList yeniden;
+    QTRY_VERIFY_WITH_TIMEOUT(!(yeniden += sayfalar()).isEmpty(), 30000);
+    QCOMPARE(yeniden, QStringList{gelen.first()}); // one fetch for the refresh, none for the second showing
 }
 
 int main(int argc, char **argv)

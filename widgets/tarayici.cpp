@@ -1,4 +1,4 @@
-#include "basket/tarayici.h"
+#include "widgets/tarayici.h"
 
 #include "widgets/messages.h"
 
