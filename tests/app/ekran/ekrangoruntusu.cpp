@@ -181,6 +181,21 @@ void TestEkranGoruntusu::bayiAramasiEkranaSigar()
             kesik << QStringLiteral("%1 \"%2\"").arg(panel->objectName(), panel->text());
     }
     QVERIFY2(kesik.isEmpty(), qPrintable(kesik.join(QStringLiteral("; "))));
+
+    // The catalogues' page: the list of the distributor's catalogues beside the (still empty)
+    // browser, each name whole in its column.
+    findChildOrFail<QToolButton>(m_frame.get(), QStringLiteral("btnKatalog"))->click();
+    auto *kataloglar = findChildOrFail<Grid>(m_frame.get(), QStringLiteral("view_kataloglar"));
+    QTRY_VERIFY(kataloglar->rowCount() > 0);
+    QVERIFY(kataloglar->isVisible());
+    QTest::qWait(50);
+    m_frame->grab().save(QFileInfo(resim).dir().filePath(
+        QStringLiteral("kataloglar-%1x%2.png").arg(ekran->geometry().width()).arg(ekran->geometry().height())));
+    QTableView *liste = kataloglar->tableView();
+    for (int satir = 0; satir < kataloglar->rowCount(); ++satir) {
+        const QString ad = kataloglar->model()->index(satir, 0).data().toString();
+        QVERIFY2(liste->fontMetrics().horizontalAdvance(ad) < liste->columnWidth(0), qPrintable(ad));
+    }
 }
 
 QTEST_MAIN(TestEkranGoruntusu)
