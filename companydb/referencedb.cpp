@@ -271,6 +271,28 @@ void katalogEkleri(SqliteFile &file)
     }
 }
 
+// Version 10: the announcements. The banner and footer pictures, scrolling texts, notifications
+// with their display records and the users' requests come in (duyuru.sql), with the demo
+// company's announcements, which the settings row turns on.
+void duyurular(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        // A file that has the tables already has the rows too: they are written once.
+        const bool yeni = file.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                                                     "name = 'TB_BANNER'"))
+                              .toInt() == 0;
+        file.exec(detail::script(QStringLiteral("duyuru")));
+        if (yeni)
+            detail::demoDuyuruVerisiYaz(file, db::Clock::today());
+        file.exec("PRAGMA user_version = 10");
+        file.exec("COMMIT");
+    } catch (const std::exception &) { // undone, then passed on
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -306,6 +328,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             file.exec(detail::script(QStringLiteral("siparis")));
             file.exec(detail::script(QStringLiteral("fatura")));
             file.exec(detail::script(QStringLiteral("katalog")));
+            file.exec(detail::script(QStringLiteral("duyuru")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
             demo.urunSayisi = options.productCount;
@@ -315,6 +338,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             demo.malKabulYok = options.goodsReceiptUnused;
             detail::demoVerisiYaz(file, demo);
             detail::demoKatalogVerisiYaz(file, demo.tohum, demo.bugun, demo.resimler);
+            detail::demoDuyuruVerisiYaz(file, demo.bugun);
             file.exec(detail::script(QStringLiteral("indexes")));
             file.exec(detail::script(QStringLiteral("searchtext")));
             file.exec(detail::script(QStringLiteral("search")));
@@ -375,6 +399,8 @@ bool ensureReferenceDatabase(const QString &path)
         faturalar(file);
     if (version < 8)
         katalogEkleri(file);
+    if (version < 10)
+        duyurular(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {
