@@ -65,8 +65,8 @@ void bildirimKaydet(db::Connection &baglanti, const TProgramUser &user, const Bi
 
 TfrmBildirim::TfrmBildirim(Bildirim bildirim, QString baslik, QString mesajBasligi, std::function<void()> kaydet,
                            QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_bildirim(std::move(bildirim)), m_mesajBasligi(std::move(mesajBasligi)), m_kaydet(std::move(kaydet))
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_bildirim(std::move(bildirim)),
+      m_mesajBasligi(std::move(mesajBasligi)), m_kaydet(std::move(kaydet))
 {
     setObjectName(QStringLiteral("TfrmBildirim"));
     setWindowTitle(baslik);

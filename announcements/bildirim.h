@@ -18,8 +18,9 @@ inline const QString SqlBildirim = QStringLiteral("EXEC ap_GetMessage :PLAKODU,:
 // A notification queued for this terminal and user, every 360 s.
 inline const QString SqlBildirim2 = QStringLiteral("EXEC ap_GetMessage2 :PLAKODU,:CARIKOD,:TERMINALNO");
 // The record that a periodic notification was shown.
-inline const QString SqlBildirimGosterildi = QStringLiteral("insert into tb_reklamdetay(reklam_id,terminal_no,musteri_id)\n"
-                                                            "values(:reklam_id,:terminal_no,:musteri_id)");
+inline const QString SqlBildirimGosterildi =
+    QStringLiteral("insert into tb_reklamdetay(reklam_id,terminal_no,musteri_id)\n"
+                   "values(:reklam_id,:terminal_no,:musteri_id)");
 inline const QString SqlBildirimGosterimZamani =
     QStringLiteral("UPDATE TB_REKLAMDETAY SET GOSTERIM_ZAMANI = GETDATE() WHERE REKLAM_ID=:REKLAM_ID AND "
                    "TERMINAL_NO=:TERMINAL_NO AND MUSTERI_ID=:MUSTERI_ID");

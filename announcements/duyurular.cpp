@@ -202,8 +202,8 @@ void TDuyurular::banttaBaglan()
     DuyuruBandi *bant = m_context.hizmetler().bul<DuyuruBandi>();
     if (!bant)
         return;
-    for (const DuyuruBandi::Yer yer : {DuyuruBandi::Yer::BannerLeft, DuyuruBandi::Yer::BannerRight,
-                                       DuyuruBandi::Yer::Footer})
+    for (const DuyuruBandi::Yer yer :
+         {DuyuruBandi::Yer::BannerLeft, DuyuruBandi::Yer::BannerRight, DuyuruBandi::Yer::Footer})
         if (QLabel *kutu = bant->resimKutusu(yer))
             kutu->installEventFilter(this);
     if (QLabel *cep = bant->temsilciCep()) {
@@ -239,8 +239,8 @@ bool TDuyurular::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonDblClick) {
             for (BannerYeri *yer : {m_bannerLeft.get(), m_bannerRight.get(), m_footer.get()}) {
                 if (watched == bant->resimKutusu(yer == m_bannerLeft.get()    ? DuyuruBandi::Yer::BannerLeft
-                                                  : yer == m_bannerRight.get() ? DuyuruBandi::Yer::BannerRight
-                                                                               : DuyuruBandi::Yer::Footer)) {
+                                                 : yer == m_bannerRight.get() ? DuyuruBandi::Yer::BannerRight
+                                                                              : DuyuruBandi::Yer::Footer)) {
                     yer->ciftTiklandi();
                     islendi = true;
                 }

@@ -8,7 +8,7 @@ using namespace db::contract;
 
 Entries AnnouncementsSozlesmesi()
 {
-    const QStringList bannerKolonlari = {QStringLiteral("INCKEYNO"), QStringLiteral("RESIM"),
+    const QStringList bannerKolonlari = {QStringLiteral("INCKEYNO"),  QStringLiteral("RESIM"),
                                          QStringLiteral("ARAMATEXT"), QStringLiteral("MARKA"),
                                          QStringLiteral("LINK"),      QStringLiteral("ISLINK")};
     const QStringList bildirimKolonlari = {QStringLiteral("INCKEYNO"), QStringLiteral("TIP"),
@@ -42,8 +42,9 @@ Entries AnnouncementsSozlesmesi()
         {QStringLiteral("TfrmListeMain.GirisMesajiGoster"),
          SqlBildirim,
          CallForm::Statement,
-         {text(QStringLiteral("PLAKODU"), ornek("temsilci")), text(QStringLiteral("CARIKOD"), QString(QLatin1String(""))),
-          integer(QStringLiteral("TERMINALNO"), 1), text(QStringLiteral("YERI"), QStringLiteral("P"))},
+         {text(QStringLiteral("PLAKODU"), ornek("temsilci")),
+          text(QStringLiteral("CARIKOD"), QString(QLatin1String(""))), integer(QStringLiteral("TERMINALNO"), 1),
+          text(QStringLiteral("YERI"), QStringLiteral("P"))},
          bildirimKolonlari,
          {}},
         {QStringLiteral("TfrmListeMain.tmrReklam2Timer"),

@@ -75,9 +75,9 @@ private:
     void goster(double deger);
 
     QLabel *m_ekran;
-    QString m_giris;    // the number being typed, as typed
+    QString m_giris; // the number being typed, as typed
     double m_birikim = 0;
-    QString m_islem;    // the operation waiting for its second number
+    QString m_islem; // the operation waiting for its second number
     bool m_hata = false;
 };
 

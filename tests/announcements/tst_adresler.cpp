@@ -65,7 +65,8 @@ void TestAdresler::sohbetAdresi_data()
         << QStringLiteral("0532 111 22 33") << QByteArray("https://api.whatsapp.com/send?phone=905321112233");
     QTest::newRow("an ampersand stays in the number")
         << QStringLiteral("0532&text=x") << QByteArray("https://api.whatsapp.com/send?phone=90532%26text%3Dx");
-    QTest::newRow("a plus is encoded") << QStringLiteral("+90 532") << QByteArray("https://api.whatsapp.com/send?phone=9%2B90532");
+    QTest::newRow("a plus is encoded") << QStringLiteral("+90 532")
+                                       << QByteArray("https://api.whatsapp.com/send?phone=9%2B90532");
 }
 
 void TestAdresler::sohbetAdresi()

@@ -193,8 +193,7 @@ void TestDuyurular::bannerCiftTiklamasi()
     // boxes are emptied after a banner's double click in every case.
     hizliArama->setText(s("FREN"));
     QTest::mouseDClick(resim("imgBannerRight"), Qt::LeftButton);
-    QCOMPARE(m_acilanlar,
-             QList<QUrl>{QUrl(s("https://katalog.tevraoto.example/kampanya?ay=mart&dil=tr"))});
+    QCOMPARE(m_acilanlar, QList<QUrl>{QUrl(s("https://katalog.tevraoto.example/kampanya?ay=mart&dil=tr"))});
     QCOMPARE(hizliArama->text(), QString());
     QVERIFY(m_frame->zamanlayici(zamanlayici::BannerRight)->isActive());
 
@@ -323,8 +322,8 @@ void TestDuyurular::bildirimlerGosterilirVeKaydedilir()
         QSize boyut;
         surucu.once(s("TfrmBildirim"), [&boyut](QDialog &w) {
             boyut = w.size();
-            const bool cercevesiz = w.windowFlags().testFlag(Qt::FramelessWindowHint) &&
-                                    w.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            const bool cercevesiz =
+                w.windowFlags().testFlag(Qt::FramelessWindowHint) && w.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             if (!cercevesiz || !findChildOrFail<QLabel>(&w, s("imgResim"))->isVisible())
                 return int(QDialog::Accepted);
             QTest::mouseClick(findChildOrFail<QLabel>(&w, s("imgResim")), Qt::LeftButton);
@@ -395,8 +394,9 @@ void TestDuyurular::girisBildirimiKaydedilmez()
     QVERIFY(mesaj.startsWith(s("Hoş geldiniz!")));
     QTRY_COMPARE(m_frame->durumPaneli(0), s("Cari Kodu : B0020"));
     auto kontrol = m_sirket->baglan();
-    QCOMPARE(kontrol->execute(s("select count(*) from tb_reklamdetay where musteri_id = 'B0020'")).first().integer(0, 0),
-             qint64(0));
+    QCOMPARE(
+        kontrol->execute(s("select count(*) from tb_reklamdetay where musteri_id = 'B0020'")).first().integer(0, 0),
+        qint64(0));
 }
 
 void TestDuyurular::temsilciSohbetAdresi()

@@ -82,8 +82,7 @@ void TestKucukPencereler::istekYazilir()
     findChildOrFail<QPushButton>(&pencere, s("btnGonder"))->click();
     QCOMPARE(pencere.result(), int(QDialog::Accepted));
     auto kontrol = sirket.baglan();
-    const db::RowSet satirlar =
-        kontrol->execute(s("select CARI_KOD, KAYITID, MESSAGE from TB_ISTEKSIKAYET")).first();
+    const db::RowSet satirlar = kontrol->execute(s("select CARI_KOD, KAYITID, MESSAGE from TB_ISTEKSIKAYET")).first();
     QCOMPARE(satirlar.rowCount(), 1);
     QCOMPARE(satirlar.text(0, s("CARI_KOD")), cari);
     QCOMPARE(satirlar.text(0, s("KAYITID")), kayitId);
