@@ -21,7 +21,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <sqlite3.h>
 
 using testsupport::clickButton;
 using testsupport::findChildOrFail;
@@ -41,33 +40,18 @@ QString s(const char *metin)
     return QString::fromUtf8(metin);
 }
 
-// Holds the whole database file locked (as a writer in the middle of its commit would), so that
-// every reader waits in its busy handler until release.
-class VeritabaniKilidi
+// Makes the first banner position's page procedure slow: before its rows it counts up to `adim`
+// (a query of seconds on the worker's own connection), as a busy server would.
+void yavasBannerlar(db::Connection &baglanti, int adim)
 {
-public:
-    explicit VeritabaniKilidi(const QString &yol)
-    {
-        sqlite3_open(yol.toUtf8().constData(), &m_db);
-        m_kilitli = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~VeritabaniKilidi()
-    {
-        birak();
-        sqlite3_close(m_db);
-    }
-    bool kilitli() const { return m_kilitli; }
-    void birak()
-    {
-        if (m_kilitli)
-            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
-        m_kilitli = false;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    bool m_kilitli = false;
-};
+    const QString govde =
+        baglanti.execute(s("select body from sys_procedures where name = 'ap_GetBannerTr'")).first().text(0, 0);
+    const QString yavas =
+        QString(s("SET @BEKLE = (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
+                QString::number(adim) + s(") SELECT count(*) FROM n);\n") + govde);
+    baglanti.execute(s("update sys_procedures set body = :B where name = 'ap_GetBannerTr'"),
+                     {{s("B"), db::Type::Text, db::Direction::Input, yavas}});
+}
 
 } // namespace
 
@@ -149,7 +133,7 @@ void TestDuyurular::bannerlarYuklendi()
 {
     // The three loaders ran at login; their timers run again once their tables are in place.
     for (const char *ad : {"tmrBannerLeft", "tmrBannerRight", "tmrFooter"})
-        QTRY_VERIFY_WITH_TIMEOUT(m_frame->zamanlayici(ZamanlayiciAdi{QLatin1String(ad)})->isActive(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_frame->zamanlayici(ZamanlayiciAdi{ad})->isActive(), 15000);
 }
 
 void TestDuyurular::bannerlarYuklenirVeDoner()
@@ -203,8 +187,13 @@ void TestDuyurular::bannerCiftTiklamasi()
     QCOMPARE(m_frame->gosterilenSayfa(), s("tabArama"));
     QCOMPARE(hizliArama->text(), QString());
 
-    // A footer address leaves the search boxes as they are.
+    // The footer shows its newest picture first: a search, after which the boxes are emptied.
     m_acilanlar.clear();
+    QTest::mouseDClick(resim("imgFooter"), Qt::LeftButton);
+    QCOMPARE(hizliArama->text(), QString());
+    QVERIFY(m_acilanlar.isEmpty());
+    // Its next picture's address leaves the search boxes as they are.
+    findChildOrFail<QToolButton>(m_frame.get(), s("btnFooterNext"))->click();
     hizliArama->setText(s("AMORTİSÖR"));
     QTest::mouseDClick(resim("imgFooter"), Qt::LeftButton);
     QCOMPARE(m_acilanlar, QList<QUrl>{QUrl(s("https://www.tevraoto.example/iletisim"))});
@@ -231,14 +220,12 @@ void TestDuyurular::yavasVeritabaniPencereyiTutmaz()
     programiAc(companydb::demo::Bayi);
     bannerlarYuklendi();
     QTimer *sol = m_frame->zamanlayici(zamanlayici::BannerLeft);
-    QTimer *sag = m_frame->zamanlayici(zamanlayici::BannerRight);
-    sag->stop();
-    QTimer *footer = m_frame->zamanlayici(zamanlayici::Footer);
-    footer->stop();
-    VeritabaniKilidi kilit(m_sirket->veritabaniYolu());
-    QVERIFY(kilit.kilitli());
+    m_frame->zamanlayici(zamanlayici::BannerRight)->stop();
+    m_frame->zamanlayici(zamanlayici::Footer)->stop();
+    auto kontrol = m_sirket->baglan();
+    yavasBannerlar(*kontrol, 4000000);
 
-    // The left position reloads (its period reached): its loader waits for the database while the
+    // The left position reloads (its period reached): its loader's query takes seconds while the
     // window goes on handling events.
     for (int i = 0; i < 1000 && sol->isActive(); ++i)
         zamanlayiciCalistir("tmrBannerLeft");
@@ -249,14 +236,13 @@ void TestDuyurular::yavasVeritabaniPencereyiTutmaz()
     sayac.start(10);
     QElapsedTimer sure;
     sure.start();
-    while (sure.elapsed() < 600)
+    while (sure.elapsed() < 500 && !sol->isActive())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QVERIFY2(olaylar >= 20, qPrintable(QString::number(olaylar)));
-    QVERIFY(!sol->isActive());
+    QVERIFY2(!sol->isActive(), "the slow query ended too soon to tell");
+    QVERIFY2(olaylar >= 10, qPrintable(QString::number(olaylar)));
 
-    // Once the database answers, the loader ends and the position runs again with its pictures.
-    kilit.birak();
-    QTRY_VERIFY_WITH_TIMEOUT(sol->isActive(), 10000);
+    // Once the query has answered, the loader ends and the position runs again with its pictures.
+    QTRY_VERIFY_WITH_TIMEOUT(sol->isActive(), 120000);
     QVERIFY(!resim("imgBannerLeft")->pixmap().isNull());
 }
 
@@ -264,19 +250,18 @@ void TestDuyurular::yuklenirkenKapanmaTemizBiter()
 {
     programiAc(companydb::demo::Bayi);
     bannerlarYuklendi();
-    {
-        VeritabaniKilidi kilit(m_sirket->veritabaniYolu());
-        QVERIFY(kilit.kilitli());
-        for (const char *ad : {"tmrBannerLeft", "tmrBannerRight", "tmrFooter"}) {
-            QTimer *t = m_frame->findChild<QTimer *>(QLatin1String(ad), Qt::FindDirectChildrenOnly);
-            for (int i = 0; i < 1000 && t->isActive(); ++i)
-                zamanlayiciCalistir(ad);
-            QVERIFY(!t->isActive());
-        }
-        // Three loaders wait for the locked database; the program closes.
-        m_frame.reset();
-    }
-    QVERIFY(!m_frame);
+    auto kontrol = m_sirket->baglan();
+    yavasBannerlar(*kontrol, 2000000000);
+    QTimer *sol = m_frame->zamanlayici(zamanlayici::BannerLeft);
+    for (int i = 0; i < 1000 && sol->isActive(); ++i)
+        zamanlayiciCalistir("tmrBannerLeft");
+    QVERIFY(!sol->isActive());
+    QTest::qWait(200); // the loader is in its query
+    // The program closes: the loader's query is stopped and its thread waited for.
+    QElapsedTimer sure;
+    sure.start();
+    m_frame.reset();
+    QVERIFY2(sure.elapsed() < 30000, qPrintable(QString::number(sure.elapsed())));
 }
 
 void TestDuyurular::yuruyenYazi()

@@ -78,7 +78,8 @@ void TestKucukPencereler::istekYazilir()
     // Enter is swallowed: the request stays one paragraph.
     QTest::keyClicks(memNote, s("Kampanya listesini"));
     QTest::keyClick(memNote, Qt::Key_Return);
-    QTest::keyClicks(memNote, s(" mail ile alabilir miyiz? & 'ŞĞÜ'"));
+    QTest::keyClicks(memNote, s(" mail ile alabilir miyiz? & "));
+    memNote->insertPlainText(s("'ŞĞÜ'")); // typed letters beyond Latin-1 arrive as input text
     findChildOrFail<QPushButton>(&pencere, s("btnGonder"))->click();
     QCOMPARE(pencere.result(), int(QDialog::Accepted));
     auto kontrol = sirket.baglan();

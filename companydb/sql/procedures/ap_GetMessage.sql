@@ -6,9 +6,9 @@ SELECT r.INCKEYNO, r.TIP, r.ACIKLAMA, r.RESIM
 FROM TB_REKLAM r
 WHERE r.YERI = @YERI AND r.BASLAMA_ZAMANI <= getdate() AND r.BITIS_ZAMANI >= substr(getdate(), 1, 10)
   AND ((r.PLASIYER_KODU = '' AND r.CARI_KOD = '')
-       OR (isnull(@PLAKODU, '') <> '' AND r.PLASIYER_KODU = @PLAKODU)
-       OR (isnull(@CARIKOD, '') <> '' AND r.CARI_KOD = @CARIKOD))
+       OR (ifnull(@PLAKODU, '') <> '' AND r.PLASIYER_KODU = @PLAKODU)
+       OR (ifnull(@CARIKOD, '') <> '' AND r.CARI_KOD = @CARIKOD))
   AND NOT EXISTS (SELECT 1 FROM tb_reklamdetay d WHERE d.reklam_id = r.INCKEYNO AND d.terminal_no = @TERMINALNO
-                  AND d.musteri_id = (CASE WHEN isnull(@PLAKODU, '') <> '' THEN @PLAKODU ELSE @CARIKOD END))
+                  AND d.musteri_id = (CASE WHEN ifnull(@PLAKODU, '') <> '' THEN @PLAKODU ELSE @CARIKOD END))
 ORDER BY r.INCKEYNO
 LIMIT 1;

@@ -5,7 +5,7 @@ SELECT r.TIP AS tip, r.ACIKLAMA, r.INCKEYNO AS inckeyno, r.RESIM
 FROM tb_reklamdetay d
 JOIN TB_REKLAM r ON r.INCKEYNO = d.reklam_id
 WHERE d.terminal_no = @TERMINALNO AND d.GOSTERIM_ZAMANI IS NULL
-  AND d.musteri_id = (CASE WHEN isnull(@PLAKODU, '') <> '' THEN @PLAKODU ELSE @CARIKOD END)
+  AND d.musteri_id = (CASE WHEN ifnull(@PLAKODU, '') <> '' THEN @PLAKODU ELSE @CARIKOD END)
   AND r.BITIS_ZAMANI >= substr(getdate(), 1, 10)
 ORDER BY d.INCKEYNO
 LIMIT 1;

@@ -5,6 +5,6 @@ SELECT YAZI AS yazi, SURE AS sure
 FROM TB_YURUYENYAZI
 WHERE BASLAMA_ZAMANI <= getdate() AND BITIS_ZAMANI >= substr(getdate(), 1, 10)
   AND ((PLASIYER_KODU = '' AND CARI_KOD = '')
-       OR (isnull(@PLAKODU, '') <> '' AND PLASIYER_KODU = @PLAKODU)
-       OR (isnull(@CARIKOD, '') <> '' AND CARI_KOD = @CARIKOD))
+       OR (ifnull(@PLAKODU, '') <> '' AND PLASIYER_KODU = @PLAKODU)
+       OR (ifnull(@CARIKOD, '') <> '' AND CARI_KOD = @CARIKOD))
 ORDER BY SIRA, INCKEYNO;
