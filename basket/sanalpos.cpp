@@ -1,5 +1,7 @@
 #include "basket/sanalpos.h"
 
+#include "app/cerceve/anapencere.h"
+#include "app/cerceve/hizmet/calismaalani.h"
 #include "app/core/context.h"
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
@@ -231,7 +233,16 @@ void TSanalPosSayfasi::TimerPosTimer()
     if (!odeme)
         return;
     uyarisesi::cal(m_context.UyariSesi);
-    MasaustuUyarisi::goster(odeme->tutar, odeme->mesaj);
+    // A click on the alert opens the sales support desk on its order approval page, as the order
+    // alert does.
+    MasaustuUyarisi::goster(odeme->tutar, odeme->mesaj, [this] {
+        AnaPencere *cerceve = m_context.anaPencere();
+        SatisDestekHizmeti *destek = m_context.hizmetler().bul<SatisDestekHizmeti>();
+        if (!cerceve || !destek)
+            return;
+        destek->icSayfaGoster(icsayfa::SiparisOnay);
+        cerceve->sayfayiGoster(sayfa::SatisDestek);
+    });
 }
 
 void TSanalPosSayfasi::btnSanalPosClick()

@@ -1,17 +1,50 @@
 #include "catalogue/modul.h"
 
 #include "app/cerceve/hizmet/calismaalani.h"
+#include "app/cerceve/hizmet/duyurubandi.h"
 #include "app/cerceve/hizmet/musteri.h"
 #include "app/cerceve/hizmet/plasiyer.h"
 #include "app/cerceve/hizmet/sepet.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
+#include "catalogue/aramakriterpaneli.h"
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/kataloglar.h"
 #include "catalogue/stoklisteleri.h"
 #include "catalogue/urunpencereleri.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace {
+
+// A banner's double click searches with the banner's text and brand, as the user would type them.
+class BannerAramasi final : public BannerAramaHizmeti
+{
+public:
+    explicit BannerAramasi(TAramaSayfasi &arama) : m_arama(arama) {}
+
+    void metinVeMarkaIleAra(const QString &metin, const QString &marka) override
+    {
+        TAramaKriterPaneli &kriterler = *m_arama.kriterPaneli();
+        kriterler.edtHizliArama()->setText(metin);
+        kriterler.cmbMarka()->setCurrentIndex(-1);
+        kriterler.cmbMarka()->setEditText(marka);
+        kriterler.btnBul()->click();
+    }
+
+    void hizliAramaKutulariniBosalt() override
+    {
+        TAramaKriterPaneli &kriterler = *m_arama.kriterPaneli();
+        kriterler.edtHizliArama()->clear();
+        kriterler.cmbMarka()->setCurrentIndex(-1);
+        kriterler.cmbMarka()->setEditText(QString());
+    }
+
+private:
+    TAramaSayfasi &m_arama;
+};
 
 class KatalogModulu final : public Modul
 {
@@ -23,6 +56,7 @@ public:
         auto *arama = new TAramaSayfasi(kayit.context());
         kayit.sayfaKoy(sayfa::Arama, arama);
         kayit.hizmetSun<KatalogHizmeti>(arama);
+        kayit.hizmetSun<BannerAramaHizmeti>(std::make_unique<BannerAramasi>(*arama));
         kayit.eylemIsle(eylem::Temizle, arama, [arama] { arama->actTemizleExecute(); });
         kayit.eylemIsle(eylem::HizliArama, arama, [arama] { arama->ackHizliAramaExecute(); });
         kayit.eylemIsle(eylem::Iskonto, arama, [arama] { arama->ackIskontoExecute(); });

@@ -55,3 +55,14 @@ namespace companydb::detail {
 void demoKatalogVerisiYaz(SqliteFile &file, quint32 tohum, const QDate &bugun, bool resimlerVar);
 
 } // namespace companydb::detail
+
+namespace companydb::detail {
+
+// The demo company's announcements (demoduyuru.cpp): banner and footer pictures made for it,
+// scrolling texts, notifications (one at login, periodic ones and one queued for a dealer's
+// terminal), valid from ten days before `bugun` for two months; one banner already expired. The
+// settings row turns the banners, the footer and the scrolling text on. Runs inside the caller's
+// transaction.
+void demoDuyuruVerisiYaz(SqliteFile &file, const QDate &bugun);
+
+} // namespace companydb::detail

@@ -271,6 +271,28 @@ void katalogEkleri(SqliteFile &file)
     }
 }
 
+// Version 10: the announcements. The banner and footer pictures, scrolling texts, notifications
+// with their display records and the users' requests come in (duyuru.sql), with the demo
+// company's announcements, which the settings row turns on.
+void duyurular(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        // A file that has the tables already has the rows too: they are written once.
+        const bool yeni = file.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                                                     "name = 'TB_BANNER'"))
+                              .toInt() == 0;
+        file.exec(detail::script(QStringLiteral("duyuru")));
+        if (yeni)
+            detail::demoDuyuruVerisiYaz(file, db::Clock::today());
+        file.exec("PRAGMA user_version = 10");
+        file.exec("COMMIT");
+    } catch (const std::exception &) { // undone, then passed on
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 // Version 11: the web catalogues offered beside the search (TB_KATALOG and the demo company's
 // list). Needs nothing of the versions before it.
 void webKataloglari(SqliteFile &file)
@@ -321,6 +343,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             file.exec(detail::script(QStringLiteral("siparis")));
             file.exec(detail::script(QStringLiteral("fatura")));
             file.exec(detail::script(QStringLiteral("katalog")));
+            file.exec(detail::script(QStringLiteral("duyuru")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
             demo.urunSayisi = options.productCount;
@@ -330,6 +353,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             demo.malKabulYok = options.goodsReceiptUnused;
             detail::demoVerisiYaz(file, demo);
             detail::demoKatalogVerisiYaz(file, demo.tohum, demo.bugun, demo.resimler);
+            detail::demoDuyuruVerisiYaz(file, demo.bugun);
             file.exec(detail::script(QStringLiteral("indexes")));
             file.exec(detail::script(QStringLiteral("searchtext")));
             file.exec(detail::script(QStringLiteral("search")));
@@ -390,6 +414,8 @@ bool ensureReferenceDatabase(const QString &path)
         faturalar(file);
     if (version < 8)
         katalogEkleri(file);
+    if (version < 10)
+        duyurular(file);
     if (version < 11)
         webKataloglari(file);
     if (version < SchemaVersion)

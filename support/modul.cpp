@@ -1,9 +1,13 @@
 #include "support/modul.h"
 
 #include "app/cerceve/anapencere.h"
+#include "app/core/context.h"
 #include "app/core/datalistemodul.h"
+#include "app/core/user.h"
+#include "platform/version.h"
 #include "support/hata.h"
 #include "support/hataaciklama.h"
+#include "support/kucukpencereler.h"
 #include "widgets/modalrunner.h"
 
 namespace {
@@ -34,7 +38,40 @@ public:
     {
         kayit.hizmetSun<HataHizmeti>(std::make_unique<THataHizmeti>(kayit.context()));
         kayit.hizmetSun<SiparisHataHizmeti>(std::make_unique<SiparisHataPenceresi>(kayit.context()));
+        kucukPencereleriBagla(kayit);
     }
+
+private:
+    // The small support windows of the toolbars and Ctrl+H, each made when it opens.
+    void kucukPencereleriBagla(ModulKaydi &kayit)
+    {
+        AppContext &context = kayit.context();
+        m_alici = std::make_unique<QObject>();
+        QObject *alici = m_alici.get();
+        const auto ust = [&context]() -> QWidget * {
+            return context.anaPencere() ? context.anaPencere()->pencere() : nullptr;
+        };
+        kayit.eylemIsle(eylem::IstekSikayet, alici, [&context, ust] {
+            TfrmIstekSikayet pencere(context.dataModul().dbSirket(), context.user(), ust());
+            runModal(pencere);
+        });
+        kayit.eylemIsle(eylem::KisayolTuslari, alici, [&context, ust] {
+            TfrmTusBilgi pencere(context.user().plasiyer(), ust());
+            runModal(pencere);
+        });
+        kayit.eylemIsle(eylem::Help, alici, [ust] {
+            TfrmAbout pencere(VersiyonBilgisi(), ust());
+            runModal(pencere);
+        });
+        kayit.eylemIsle(eylem::Calculator, alici, [ust] {
+            TfrmCalculator pencere(ust());
+            runModal(pencere);
+        });
+        kayit.eylemIsle(eylem::RemoteDesktop, alici, [&context] { uzakDestekBaslat(context.programDir()); });
+    }
+
+    // The handlers' context: they go with the module.
+    std::unique_ptr<QObject> m_alici;
 };
 
 } // namespace

@@ -330,8 +330,10 @@ void TfrmGirisEkrani::lblPortKontrolClick()
 
 void TfrmGirisEkrani::LinkLabelClick()
 {
+    // A missing program is told rather than passed over in silence.
     const QString program = QDir(m_context.programDir()).filePath(UzakDestekProgrami);
-    QProcess::startDetached(program, {}, m_context.programDir());
+    if (!QFileInfo(program).isFile() || !QProcess::startDetached(program, {}, m_context.programDir()))
+        MesajGoster(UzakDestekYokMesaji, MesajDikkat);
 }
 
 bool GirisEkraniAc(AppContext &context, QWidget *parent)

@@ -28,6 +28,9 @@ inline const QString GirisResmiAdresi = QStringLiteral("/kvz/giris.jpg");
 inline const QString GirisResmiDosyasi = QStringLiteral("Media/Giris.jpg");
 // The remote-support program started by "Yardım", in the program's folder.
 inline const QString UzakDestekProgrami = QStringLiteral("kvzyazilimCMXD.exe");
+inline const QString UzakDestekYokMesaji =
+    QStringLiteral("Uzaktan yardım programı (kvzyazilimCMXD.exe) program klasöründe bulunamadı. "
+                   "Lütfen destek hattımızı arayınız.");
 
 // The login window. Asking it to close runs the login (see done()): "Giriş" checks the user in the
 // company database and closes on success or on a refusal that ends the program; "Vazgeç" closes at

@@ -102,8 +102,45 @@ void TfrmListeMain::bantlariGuncelle()
     };
     const auto *haber = m_ledHaber->findChild<QLabel *>(QStringLiteral("lblHaber"));
     m_pnlBanner->setVisible(m_ustBanner && (resimli("imgBannerLeft") || resimli("imgBannerRight")));
-    m_pnlFooter->setVisible(m_altBanner && resimli("imgFooter"));
+    m_pnlFooter->setVisible(m_altBanner && !m_footerGizli && resimli("imgFooter"));
     m_ledHaber->setVisible(m_yuruyenYazi && haber && !haber->text().isEmpty());
+}
+
+QLabel *TfrmListeMain::resimKutusu(Yer yer)
+{
+    switch (yer) {
+    case Yer::BannerLeft:
+        return m_pnlBanner->findChild<QLabel *>(QStringLiteral("imgBannerLeft"));
+    case Yer::BannerRight:
+        return m_pnlBanner->findChild<QLabel *>(QStringLiteral("imgBannerRight"));
+    case Yer::Footer:
+        break;
+    }
+    return m_imgFooter;
+}
+
+QAbstractButton *TfrmListeMain::okDugmesi(const QString &ad)
+{
+    return findChild<QAbstractButton *>(ad);
+}
+
+QLabel *TfrmListeMain::haberYazisi()
+{
+    return m_ledHaber->findChild<QLabel *>(QStringLiteral("lblHaber"));
+}
+
+QLabel *TfrmListeMain::temsilciCep()
+{
+    return m_grpTemsilci->findChild<QLabel *>(QStringLiteral("lblTemsilciCep"));
+}
+
+void TfrmListeMain::footerAcKapa()
+{
+    // FooterIsActive: F11 does nothing while the settings do not run the footer.
+    if (!m_altBanner)
+        return;
+    m_footerGizli = !m_footerGizli;
+    bantlariGuncelle();
 }
 
 void TfrmListeMain::EkranAyarlariUygula(db::Connection &dbSirket)

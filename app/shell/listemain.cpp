@@ -68,6 +68,8 @@ TfrmListeMain::TfrmListeMain(AppContext &context, QWidget *parent) : QMainWindow
         ActivePrg();
 
     zamanlayiciIsle(zamanlayici::VersiyonKontrol, this, [this] { TimerVersiyonKontrolTimer(); });
+    // The announcement band's widgets, which the announcements fill.
+    m_context.hizmetler().sun<DuyuruBandi>(this);
     // The password window, not forced, from the toolbar.
     eylemIsle(eylem::PasswordChange, this, [this] { SifreDegistirAc(m_context, false, this); });
     m_fareTekerlegi = std::make_unique<shell::FareTekerlegi>();

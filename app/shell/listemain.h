@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cerceve/anapencere.h"
+#include "app/cerceve/hizmet/duyurubandi.h"
 #include "app/cerceve/modul.h"
 
 #include <QHash>
@@ -40,7 +41,7 @@ class FareTekerlegi;
 // that reaches the frame only through AnaPencere and the services of the context.
 //
 // The window's own operations carry their given names (GorunumAyarla, FormShow, ProgramClose, ...).
-class TfrmListeMain : public QMainWindow, public AnaPencere, public ModulKaydi
+class TfrmListeMain : public QMainWindow, public AnaPencere, public ModulKaydi, public DuyuruBandi
 {
     Q_OBJECT
 public:
@@ -133,7 +134,15 @@ public:
     void AyarlariUygula(const AnaPencereAyarlari &ayarlar);
     // The banner band, the scrolling strip and the footer take room only while the settings ask
     // for them and they have a picture or a text to show; called again when one arrives.
-    void bantlariGuncelle();
+    void bantlariGuncelle() override;
+
+    // --- DuyuruBandi: the band's widgets, which the announcements fill ---
+    QLabel *resimKutusu(Yer yer) override;
+    QAbstractButton *okDugmesi(const QString &ad) override;
+    QLabel *haberYazisi() override;
+    QLabel *temsilciCep() override;
+    void footerAcKapa() override;
+    QTimer *bantZamanlayicisi(const ZamanlayiciAdi &ad) override { return zamanlayici(ad); }
     // The window's size and place, kept between runs in the user's settings.
     void pencereYeriniYukle();
     void pencereYeriniSakla() const;
@@ -214,6 +223,7 @@ private:
     QFrame *m_pnlBanner = nullptr;
     QFrame *m_pnlFooter = nullptr;
     bool m_ustBanner = false, m_altBanner = false, m_yuruyenYazi = false;
+    bool m_footerGizli = false; // actFooter hid the footer
     QLabel *m_imgFooter = nullptr;
     QFrame *m_ledHaber = nullptr;
     QFrame *m_pnlDoviz = nullptr;

@@ -1,5 +1,6 @@
 #include "app/shell/moduller.h"
 
+#include "announcements/modul.h"
 #include "app/shell/listemain.h"
 #include "basket/modul.h"
 #include "catalogue/modul.h"
@@ -17,6 +18,7 @@ std::vector<std::unique_ptr<Modul>> programModulleri()
     moduller.push_back(siparisModulu());
     moduller.push_back(finansModulu());
     moduller.push_back(destekModulu());
+    moduller.push_back(duyuruModulu());
     return moduller;
 }
 

@@ -417,11 +417,12 @@ void TestFrameBaslangic::dealerReachesTheFrame()
     QVERIFY(k.frame.eylem(EylemAdi("ackCariSecim"))->isEnabled());
     QVERIFY(gorunur(k.frame, "btnCariRehber"));
 
-    // Timers: the watch list, the notifications and the version check run; the banners do not.
-    for (const char *ad : {"tmrTakipListesi", "tmrReklam", "tmrReklam2", "TimerVersiyonKontrol"})
+    // Timers: the watch list, the notifications, the version check, and (the demo company's settings
+    // turn them on) the banners, the footer and the scrolling text run; the back office's do not.
+    for (const char *ad : {"tmrTakipListesi", "tmrReklam", "tmrReklam2", "TimerVersiyonKontrol", "tmrBannerLeft",
+                           "tmrBannerRight", "tmrFooter", "tmrYuruyenYazi"})
         QVERIFY2(aktif(k.frame, ad), ad);
-    for (const char *ad :
-         {"tmrSiparisOnay", "TimerPos", "tmrBannerLeft", "tmrBannerRight", "tmrFooter", "tmrYuruyenYazi"})
+    for (const char *ad : {"tmrSiparisOnay", "TimerPos"})
         QVERIFY2(!aktif(k.frame, ad), ad);
     QVERIFY(sirket.context().UyariSesi.isEmpty());
 

@@ -1,3 +1,4 @@
+#include "announcements/sozlesme.h"
 #include "app/core/sozlesme.h"
 #include "app/giris/sozlesme.h"
 #include "app/shell/sirketsorgulari.h"
@@ -35,6 +36,7 @@ struct Kutuphane
 // One library a line.
 // clang-format off
 const Kutuphane kKutuphaneler[] = {
+    {"announcements", &AnnouncementsSozlesmesi},
     {"app/core", &AppCoreSozlesmesi},
     {"app/giris", &AppGirisSozlesmesi},
     {"app/shell", &AppShellSozlesmesi},

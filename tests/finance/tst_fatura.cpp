@@ -1,3 +1,4 @@
+#include "app/cerceve/hizmet/calismaalani.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
@@ -31,6 +32,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QUrlQuery>
 #include <QtTest>
@@ -415,6 +417,25 @@ void TestFatura::posUyarisiBirKez()
     pos.TimerPosTimer();
     QCOMPARE(MasaustuUyarisi::acikUyarilar().size(), 1);
     QCOMPARE(MasaustuUyarisi::acikUyarilar().first()->baslik(), s("99,90 TL Ödeme"));
+
+    // A click on the alert opens the sales support desk on its order approval page.
+    struct Masa final : SatisDestekHizmeti
+    {
+        QString ic;
+        void sayfaEkle(const QString &, const QString &, QWidget *) override {}
+        void icSayfaGoster(const QString &ad) override { ic = ad; }
+        QString gosterilenIcSayfa() const override { return ic; }
+    } masa;
+    testsupport::AnaPencereKaydi frame(m_sirket->context());
+    m_sirket->context().hizmetler().sun<SatisDestekHizmeti>(&masa);
+    const auto geriAl = qScopeGuard([&] { m_sirket->context().hizmetler().sun<SatisDestekHizmeti>(nullptr); });
+    c->execute(
+        s("INSERT INTO TB_POSMAKBUZ (CARI_KOD, ISLEMTARIHI, TUTAR) VALUES ('B0004', '2025-03-17 10:05:00', 10)"));
+    pos.TimerPosTimer();
+    MasaustuUyarisi *uyari = MasaustuUyarisi::acikUyarilar().last();
+    QTest::mouseClick(uyari, Qt::LeftButton);
+    QCOMPARE(masa.ic, icsayfa::SiparisOnay);
+    QVERIFY(frame.cagrilar.contains(s("sayfaGoster:tabSatisDestek")));
 }
 
 void TestFatura::makbuzBasimi()
