@@ -2,6 +2,7 @@
 
 #include "app/cerceve/anapencere.h"
 #include "app/core/datalistemodul.h"
+#include "support/guncellemehizmeti.h"
 #include "support/hata.h"
 #include "support/hataaciklama.h"
 #include "widgets/modalrunner.h"
@@ -34,6 +35,12 @@ public:
     {
         kayit.hizmetSun<HataHizmeti>(std::make_unique<THataHizmeti>(kayit.context()));
         kayit.hizmetSun<SiparisHataHizmeti>(std::make_unique<SiparisHataPenceresi>(kayit.context()));
+        // The update: the check before the login only notes a newer version; the wizard runs after
+        // the login (the frame asks).
+        auto guncelleme = std::make_unique<TGuncellemeHizmeti>(kayit.context());
+        TGuncellemeHizmeti *hizmet = guncelleme.get();
+        kayit.context().GirisGuncellemeKontrol = [hizmet] { return hizmet->girisOncesiKontrol(); };
+        kayit.hizmetSun<GuncellemeHizmeti>(std::move(guncelleme));
     }
 };
 

@@ -26,7 +26,8 @@ int main(int argc, char **argv)
         const imza::AnahtarCifti cift = imza::anahtarUret();
         QFile dosya(args.at(1));
         if (cift.gizliPem.isEmpty() || !dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            !dosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || dosya.write(cift.gizliPem) != cift.gizliPem.size()) {
+            !dosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+            dosya.write(cift.gizliPem) != cift.gizliPem.size()) {
             err << "Gizli anahtar yazılamadı: " << args.at(1) << " (" << dosya.errorString() << ")\n";
             return 1;
         }

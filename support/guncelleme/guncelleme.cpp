@@ -117,7 +117,8 @@ Ayarlar Ayarlar::oku(const TProperties &properties)
                 a.port = port.toInt();
             sunucu = sunucu.mid(1, kapanis - 1);
         }
-    } else if (const qsizetype iki = sunucu.lastIndexOf(QLatin1Char(':')); iki > 0 && sunucu.count(QLatin1Char(':')) == 1) {
+    } else if (const qsizetype iki = sunucu.lastIndexOf(QLatin1Char(':'));
+               iki > 0 && sunucu.count(QLatin1Char(':')) == 1) {
         bool ok = false;
         const int port = sunucu.mid(iki + 1).toInt(&ok);
         if (ok && port > 0 && port < 65536)
@@ -219,7 +220,8 @@ Sonuc surumImzala(const QByteArray &gizliPem, const QString &surum, const QStrin
     const QByteArray imzasi = imza::imzala(gizliPem, metin);
     if (imzasi.isEmpty())
         return {QStringLiteral("Gizli anahtar okunamadı (Ed25519, PEM)."), {}};
-    for (const auto &[ad, icerik] : {std::pair{KontrolDosyasiAdi, metin}, std::pair{ImzaDosyasiAdi, QByteArray(imzasi.toBase64() + '\n')}}) {
+    for (const auto &[ad, icerik] :
+         {std::pair{KontrolDosyasiAdi, metin}, std::pair{ImzaDosyasiAdi, QByteArray(imzasi.toBase64() + '\n')}}) {
         QFile dosya(dizin.filePath(ad));
         if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || dosya.write(icerik) != icerik.size() ||
             !dosya.flush())
@@ -228,7 +230,9 @@ Sonuc surumImzala(const QByteArray &gizliPem, const QString &surum, const QStrin
     return {};
 }
 
-Istemci::Istemci(Ayarlar ayarlar) : m_ayarlar(std::move(ayarlar)) {}
+Istemci::Istemci(Ayarlar ayarlar) : m_ayarlar(std::move(ayarlar))
+{
+}
 
 Sonuc Istemci::indir(const QString &ad, qint64 enFazla, const std::function<bool(const QByteArray &)> &yaz,
                      const std::function<void(qint64)> &ilerleme)
@@ -238,8 +242,9 @@ Sonuc Istemci::indir(const QString &ad, qint64 enFazla, const std::function<bool
     std::unique_ptr<CURL, CurlSil> curl(curl_easy_init());
     if (!curl)
         return {mesaj::BaglantiYok, QStringLiteral("curl")};
-    const QString host = m_ayarlar.sunucu.contains(QLatin1Char(':')) ? QLatin1Char('[') + m_ayarlar.sunucu + QLatin1Char(']')
-                                                                      : QString::fromLatin1(QUrl::toAce(m_ayarlar.sunucu));
+    const QString host = m_ayarlar.sunucu.contains(QLatin1Char(':'))
+                             ? QLatin1Char('[') + m_ayarlar.sunucu + QLatin1Char(']')
+                             : QString::fromLatin1(QUrl::toAce(m_ayarlar.sunucu));
     const QByteArray url = QStringLiteral("ftp://%1:%2/%3/%4")
                                .arg(host)
                                .arg(m_ayarlar.port)
@@ -316,13 +321,12 @@ Sonuc Istemci::kontrolAl(Kontrol &kontrol)
         return sonuc;
     }
     QByteArray imza;
-    sonuc = indir(
-        ImzaDosyasiAdi, ImzaEnFazla,
-        [&imza](const QByteArray &parca) {
-            imza += parca;
-            return true;
-        },
-        {});
+    sonuc = indir(ImzaDosyasiAdi, ImzaEnFazla,
+                  [&imza](const QByteArray &parca) {
+                      imza += parca;
+                      return true;
+                  },
+                  {});
     if (!sonuc.basarili()) {
         if (sonuc.hata.startsWith(mesaj::DosyaYok))
             sonuc.hata = mesaj::ImzaGecersiz;

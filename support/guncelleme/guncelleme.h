@@ -23,8 +23,8 @@ inline const QString ImzaDosyasiAdi = QStringLiteral("VMupdate.sig");
 
 // Keys of the section [Kurulum] of "Ayarlar.ini" (the login keys are TProperties' own).
 namespace ini {
-inline const QString Sunucu = QStringLiteral("GuncellemeSunucu");   // KodYaz form: "host" or "host:port"
-inline const QString Klasor = QStringLiteral("GuncellemeKlasoru");  // KodYaz form; empty: the profile code
+inline const QString Sunucu = QStringLiteral("GuncellemeSunucu");    // KodYaz form: "host" or "host:port"
+inline const QString Klasor = QStringLiteral("GuncellemeKlasoru");   // KodYaz form; empty: the profile code
 inline const QString Anahtar = QStringLiteral("GuncellemeAnahtari"); // base64 of the 32-byte public key
 } // namespace ini
 
@@ -35,9 +35,9 @@ inline const QString YuklemeYapilamadi = QStringLiteral("Güncelleme yüklemesi 
 inline const QString SunucudaYok = QStringLiteral("Sunucu da hiç bir güncelleme bulunamadı..");
 inline const QString DosyaYok = QStringLiteral("Güncelleştirme için dosya bulunamadı.");
 inline const QString Tanimsiz = QStringLiteral("Bu kurulumda güncelleme sunucusu tanımlı değil.");
-inline const QString AnahtarYok = QStringLiteral("Bu kurulumda güncellemelerin imza anahtarı yok; güncelleme yapılmadı.");
-inline const QString ImzaGecersiz =
-    QStringLiteral("Güncelleme bilgisinin imzası doğrulanamadı; güncelleme yapılmadı.");
+inline const QString AnahtarYok =
+    QStringLiteral("Bu kurulumda güncellemelerin imza anahtarı yok; güncelleme yapılmadı.");
+inline const QString ImzaGecersiz = QStringLiteral("Güncelleme bilgisinin imzası doğrulanamadı; güncelleme yapılmadı.");
 inline const QString KontrolBozuk = QStringLiteral("Güncelleme bilgisi okunamadı; güncelleme yapılmadı.");
 inline const QString TlsYok =
     QStringLiteral("Güncelleme sunucusu şifreli bağlantı (TLS) sunmuyor; güncelleme yapılmadı.");

@@ -11,7 +11,7 @@ namespace imza {
 
 struct AnahtarCifti
 {
-    QByteArray gizliPem;  // the private key, PEM: stays with the distributor
+    QByteArray gizliPem;    // the private key, PEM: stays with the distributor
     QByteArray acikAnahtar; // the raw 32-byte public key
 };
 
