@@ -5,6 +5,7 @@
 #include "app/core/datalistemodul.h"
 #include "app/core/user.h"
 #include "platform/version.h"
+#include "support/guncellemehizmeti.h"
 #include "support/hata.h"
 #include "support/hataaciklama.h"
 #include "support/kucukpencereler.h"
@@ -39,6 +40,12 @@ public:
         kayit.hizmetSun<HataHizmeti>(std::make_unique<THataHizmeti>(kayit.context()));
         kayit.hizmetSun<SiparisHataHizmeti>(std::make_unique<SiparisHataPenceresi>(kayit.context()));
         kucukPencereleriBagla(kayit);
+        // The update: the check before the login only notes a newer version; the wizard runs after
+        // the login (the frame asks).
+        auto guncelleme = std::make_unique<TGuncellemeHizmeti>(kayit.context());
+        TGuncellemeHizmeti *hizmet = guncelleme.get();
+        kayit.context().GirisGuncellemeKontrol = [hizmet] { return hizmet->girisOncesiKontrol(); };
+        kayit.hizmetSun<GuncellemeHizmeti>(std::move(guncelleme));
     }
 
 private:

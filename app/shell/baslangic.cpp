@@ -31,6 +31,13 @@
 namespace {
 const QString GuncellemeBasarisizMesaji = QStringLiteral("Güncelleme başarısız..");
 const QString YeniVersiyonMesaji = QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak..");
+
+// The settings row asks for another version than this program's. A row without a version (NULL or
+// blank) asks for none: it must not end every client.
+bool surumIsteniyor(const QString &versiyon)
+{
+    return !versiyon.trimmed().isEmpty() && versiyon != VersiyonBilgisi();
+}
 } // namespace
 
 void TfrmListeMain::FormShow()
@@ -119,11 +126,17 @@ bool TfrmListeMain::GirisSonrasiBaslangic()
     if (user.merkezKullanicisi())
         m_context.UyariSesi = GetResourceAsPointer(QStringLiteral("ses_wav"), QStringLiteral("wave"));
 
-    // 12. Every client runs the version the settings row names.
-    if (m_context.ayar().Versiyon != VersiyonBilgisi()) {
-        if (GuncellemeHizmeti *guncelleme = hizmetler.bul<GuncellemeHizmeti>())
-            guncelleme->guncellemeSihirbazi();
-        MesajGoster(GuncellemeBasarisizMesaji, MesajDikkat);
+    // 12. Every client runs the version the settings row names; a row that names none enforces
+    // none. A newer version the check before the login found is offered now, without ending the
+    // program when it cannot be installed.
+    GuncellemeHizmeti *guncelleme = hizmetler.bul<GuncellemeHizmeti>();
+    if (surumIsteniyor(m_context.ayar().Versiyon)) {
+        if (!(guncelleme && guncelleme->guncellemeSihirbazi()))
+            MesajGoster(GuncellemeBasarisizMesaji, MesajDikkat);
+        programiKapat();
+        return false;
+    }
+    if (guncelleme && guncelleme->giristeYeniSurumBulundu() && guncelleme->guncellemeSihirbazi()) {
         programiKapat();
         return false;
     }
@@ -208,13 +221,17 @@ void TfrmListeMain::TimerVersiyonKontrolTimer()
 {
     QTimer *timer = zamanlayici(zamanlayici::VersiyonKontrol);
     timer->stop();
-    if (VeritabaniVersiyonu(m_context.dataModul().dbSirket()) == VersiyonBilgisi()) {
+    if (!surumIsteniyor(VeritabaniVersiyonu(m_context.dataModul().dbSirket()))) {
         timer->start();
         return;
     }
     MesajGoster(YeniVersiyonMesaji, MesajDikkat);
-    if (GuncellemeHizmeti *guncelleme = m_context.hizmetler().bul<GuncellemeHizmeti>())
-        guncelleme->guncellemeSihirbazi();
+    GuncellemeHizmeti *guncelleme = m_context.hizmetler().bul<GuncellemeHizmeti>();
+    if (guncelleme && guncelleme->guncellemeSihirbazi()) {
+        // Installed: the updated program takes over without a question.
+        programiKapat();
+        return;
+    }
     // Through the ordinary question: a user who stays keeps working, without the check.
     close();
 }

@@ -94,7 +94,11 @@ class KayitDestek : public GuncellemeHizmeti
 {
 public:
     explicit KayitDestek(Kayit &kayit) : m_kayit(kayit) {}
-    void guncellemeSihirbazi() override { m_kayit.cagrilar << QStringLiteral("guncellemeSihirbazi"); }
+    bool guncellemeSihirbazi() override
+    {
+        m_kayit.cagrilar << QStringLiteral("guncellemeSihirbazi");
+        return false;
+    }
 
 private:
     Kayit &m_kayit;
@@ -262,6 +266,7 @@ private Q_SLOTS:
     void orderBalancesAtStart();
     void versionMismatchEndsTheProgram();
     void periodicVersionCheck();
+    void noVersionEnforcesNone();
     void connectionErrorReconnects();
     void frameStatements();
 
@@ -628,11 +633,31 @@ void TestFrameBaslangic::periodicVersionCheck()
     QVERIFY(k.frame.isVisible());
     QVERIFY(!timer->isActive());
 
-    // No version at all asks for an update too.
+    // A row that states no version enforces none: the check goes on, nobody is told anything.
+    timer->start();
+    for (const char *yok : {"NULL", "''", "'  '"}) {
+        veritabaninaYaz(sirket, QStringLiteral("update tb_ayarlar set VERSIYON = ") + QLatin1String(yok));
+        k.frame.TimerVersiyonKontrolTimer();
+        QVERIFY2(timer->isActive(), yok);
+    }
+    QCOMPARE(k.kayit.cagrilar.count(QStringLiteral("guncellemeSihirbazi")), 1);
+    QCOMPARE(recorder.texts().size(), 1);
+    QVERIFY(k.frame.isVisible());
+}
+
+void TestFrameBaslangic::noVersionEnforcesNone()
+{
+    SirketVeritabani sirket(Kurulum::Bayi);
     veritabaninaYaz(sirket, QStringLiteral("update tb_ayarlar set VERSIYON = NULL"));
-    recorder.answer(true);
-    k.frame.TimerVersiyonKontrolTimer();
-    QVERIFY(!k.frame.isVisible());
+    Kurulus k(sirket);
+    k.frame.show();
+    MessageRecorder recorder;
+    QVERIFY(sirket.girisYap(demo(companydb::demo::Bayi), demo(companydb::demo::Parola)));
+    QVERIFY(k.frame.GirisSonrasiBaslangic());
+    QVERIFY(!k.kayit.cagrilar.contains(QStringLiteral("guncellemeSihirbazi")));
+    QVERIFY(recorder.texts().isEmpty());
+    QVERIFY(sirket.context().OturumAcik);
+    QVERIFY(aktif(k.frame, "TimerVersiyonKontrol"));
 }
 
 void TestFrameBaslangic::connectionErrorReconnects()

@@ -2,6 +2,7 @@
 #include "companydb/demologins.h"
 #include "companydb/referencedb.h"
 #include "db/connection.h"
+#include "support/guncelleme/guncelleme.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/tempprogramdir.h"
 #include "tools/kurulum/kurulum.h"
@@ -145,7 +146,13 @@ void TestKurulum::odbcInstallation()
                        QStringLiteral("--guncelleme-kullanici"),
                        secrets[4],
                        QStringLiteral("--guncelleme-sifre"),
-                       secrets[5]});
+                       secrets[5],
+                       QStringLiteral("--guncelleme-sunucu"),
+                       QStringLiteral("ftp.ornek.com.tr:2121"),
+                       QStringLiteral("--guncelleme-klasoru"),
+                       QStringLiteral("SURUMLER"),
+                       QStringLiteral("--guncelleme-anahtari"),
+                       QString::fromLatin1(QByteArray(32, '\x07').toBase64())});
     QCOMPARE(r.errors, QString());
     QCOMPARE(r.code, 0);
     for (const QString &secret : secrets)
@@ -164,6 +171,13 @@ void TestKurulum::odbcInstallation()
     QCOMPARE(props.mailPassword(), secrets[3]);
     QCOMPARE(props.updateUserName(), secrets[4]);
     QCOMPARE(props.updatePassword(), secrets[5]);
+    const guncelleme::Ayarlar guncellemeAyarlari = guncelleme::Ayarlar::oku(props);
+    QCOMPARE(guncellemeAyarlari.sunucu, QStringLiteral("ftp.ornek.com.tr"));
+    QCOMPARE(guncellemeAyarlari.port, 2121);
+    QCOMPARE(guncellemeAyarlari.klasor, QStringLiteral("SURUMLER"));
+    QCOMPARE(guncellemeAyarlari.kullanici, secrets[4]);
+    QCOMPARE(guncellemeAyarlari.sifre, secrets[5]);
+    QCOMPARE(guncellemeAyarlari.acikAnahtar, QByteArray(32, '\x07'));
     QCOMPARE(props.terminalNo(), 5);
     QCOMPARE(props.girisModu(), 1);
     props.setLocalConnection(true);
@@ -171,7 +185,8 @@ void TestKurulum::odbcInstallation()
 
     // No value stands in the file in the clear.
     const QString file = QString::fromUtf8(m_dir->readFile(QStringLiteral("Ayarlar.ini")));
-    for (const QString &secret : secrets + QStringList{QStringLiteral("sql.ornek"), QStringLiteral("TEVRA_B2B")})
+    for (const QString &secret : secrets + QStringList{QStringLiteral("sql.ornek"), QStringLiteral("TEVRA_B2B"),
+                                                       QStringLiteral("ftp.ornek"), QStringLiteral("SURUMLER")})
         QVERIFY2(!file.contains(secret), qPrintable(secret));
 }
 

@@ -6,6 +6,7 @@
 #include "companydb/referencedb.h"
 #include "db/error.h"
 #include "platform/crypto.h"
+#include "support/guncelleme/guncelleme.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -33,8 +34,8 @@ public:
 struct Given
 {
     std::optional<QString> server, localServer, port, engine, driver, database, user, password, terminal, mode,
-        initialPassword, mailPassword, updateUser, updatePassword, programKey, companyWeb, mailServer, mailUser,
-        mailRecipient;
+        initialPassword, mailPassword, updateUser, updatePassword, updateServer, updateFolder, updateKey, programKey,
+        companyWeb, mailServer, mailUser, mailRecipient;
 };
 
 // Secrets that may come on standard input instead of the command line, by their option names.
@@ -52,6 +53,10 @@ std::optional<QString> *secretSlot(Given &given, const QString &name)
         return &given.updateUser;
     if (name == QLatin1String("guncelleme-sifre"))
         return &given.updatePassword;
+    if (name == QLatin1String("guncelleme-sunucu"))
+        return &given.updateServer;
+    if (name == QLatin1String("guncelleme-klasoru"))
+        return &given.updateFolder;
     if (name == QLatin1String("program-anahtari"))
         return &given.programKey;
     return nullptr;
@@ -152,7 +157,8 @@ void addOptions(QCommandLineParser &parser)
         QStringLiteral("Velmora istemcisinin bir kurulumu için \"Ayarlar.ini\" dosyasını yazar.\n"
                        "Şifreler komut satırında başka kullanıcılarca görülebilir; --gizli-girdi ile standart "
                        "girdiden \"ad=değer\" satırları olarak verin (adlar: sifre, kullanici, ilk-sifre, "
-                       "eposta-sifre, guncelleme-kullanici, guncelleme-sifre, program-anahtari)."));
+                       "eposta-sifre, guncelleme-kullanici, guncelleme-sifre, guncelleme-sunucu, guncelleme-klasoru, "
+                       "program-anahtari)."));
     parser.addHelpOption();
     const auto value = [](const char *name, const QString &description, const QString &valueName) {
         return QCommandLineOption(QString::fromLatin1(name), description, valueName);
@@ -180,6 +186,15 @@ void addOptions(QCommandLineParser &parser)
         value("eposta-sifre", QStringLiteral("Hata raporu e-posta hesabının şifresi"), QStringLiteral("şifre")),
         value("guncelleme-kullanici", QStringLiteral("Güncelleme sunucusunun kullanıcısı"), QStringLiteral("ad")),
         value("guncelleme-sifre", QStringLiteral("Güncelleme sunucusunun şifresi"), QStringLiteral("şifre")),
+        value("guncelleme-sunucu",
+              QStringLiteral("Güncelleme sunucusu, \"adres\" ya da \"adres:port\" (varsayılan port 21)"),
+              QStringLiteral("adres")),
+        value("guncelleme-klasoru",
+              QStringLiteral("Güncelleme sunucusundaki sürüm klasörü (varsayılan: firma profil kodu)"),
+              QStringLiteral("klasör")),
+        value("guncelleme-anahtari",
+              QStringLiteral("Sürümleri imzalayan dağıtıcının açık anahtarı (velmora-surum-imzala anahtar)"),
+              QStringLiteral("base64")),
         value("program-anahtari",
               QStringLiteral("16 harf ya da rakamlık program anahtarı (varsayılan: dosyadaki ya da yeni üretilen)"),
               QStringLiteral("anahtar")),
@@ -277,6 +292,11 @@ int run(const QStringList &arguments, const QString &defaultFolder, QTextStream 
     given.mailPassword = option("eposta-sifre");
     given.updateUser = option("guncelleme-kullanici");
     given.updatePassword = option("guncelleme-sifre");
+    given.updateServer = option("guncelleme-sunucu");
+    given.updateFolder = option("guncelleme-klasoru");
+    given.updateKey = option("guncelleme-anahtari");
+    if (given.updateKey && QByteArray::fromBase64(given.updateKey->trimmed().toLatin1()).size() != 32)
+        throw Refusal(QStringLiteral("--guncelleme-anahtari 32 baytlık bir Ed25519 açık anahtarı (base64) olmalı"));
     given.programKey = option("program-anahtari");
     given.companyWeb = option("firma-web");
     given.mailServer = option("eposta-sunucu");
@@ -430,6 +450,12 @@ int run(const QStringList &arguments, const QString &defaultFolder, QTextStream 
         set(ini::Kurulum, ini::GuncellemeKullanici, KodYaz(*given.updateUser));
     if (given.updatePassword)
         set(ini::Kurulum, ini::GuncellemeSifre, KodYaz(*given.updatePassword));
+    if (given.updateServer)
+        set(ini::Kurulum, guncelleme::ini::Sunucu, KodYaz(given.updateServer->trimmed()));
+    if (given.updateFolder)
+        set(ini::Kurulum, guncelleme::ini::Klasor, KodYaz(given.updateFolder->trimmed()));
+    if (given.updateKey)
+        set(ini::Kurulum, guncelleme::ini::Anahtar, given.updateKey->trimmed());
     if (given.companyWeb)
         set(ini::Kurulum, ini::FirmaWeb, given.companyWeb->trimmed());
     if (given.mailServer)

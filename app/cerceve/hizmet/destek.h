@@ -30,8 +30,12 @@ public:
     static constexpr const char *HizmetAdi = "GuncellemeHizmeti";
     virtual ~GuncellemeHizmeti() = default;
 
-    // Runs the update wizard. When it returns the update did not happen.
-    virtual void guncellemeSihirbazi() = 0;
+    // Runs the update wizard. True when the new version was installed (the program is then to
+    // close; the updated one starts after it); false when the update did not happen.
+    virtual bool guncellemeSihirbazi() = 0;
+    // The check before the login found a newer version on the update server. It never updates by
+    // itself (nobody has logged in yet); the frame runs the wizard after the login.
+    virtual bool giristeYeniSurumBulundu() const { return false; }
 };
 
 // The window that tells why an order could not go to the ERP (its HATAACK) and can send it back
