@@ -271,6 +271,22 @@ void katalogEkleri(SqliteFile &file)
     }
 }
 
+// Version 9: the ERP layer. The numbering of document series, the branch's sales-document
+// parameters and the head and line fields the transfer of web orders writes (erp.sql); the
+// installation's ERP company becomes the company file itself. Needs the tables of versions 6 and 7.
+void erpKatmani(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        file.exec(detail::script(QStringLiteral("erp")));
+        file.exec("PRAGMA user_version = 9");
+        file.exec("COMMIT");
+    } catch (const std::exception &) { // undone, then passed on
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -306,6 +322,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             file.exec(detail::script(QStringLiteral("siparis")));
             file.exec(detail::script(QStringLiteral("fatura")));
             file.exec(detail::script(QStringLiteral("katalog")));
+            file.exec(detail::script(QStringLiteral("erp")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
             demo.urunSayisi = options.productCount;
@@ -375,6 +392,8 @@ bool ensureReferenceDatabase(const QString &path)
         faturalar(file);
     if (version < 8)
         katalogEkleri(file);
+    if (version < 9)
+        erpKatmani(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {

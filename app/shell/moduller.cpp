@@ -3,6 +3,7 @@
 #include "app/shell/listemain.h"
 #include "basket/modul.h"
 #include "catalogue/modul.h"
+#include "erp/modul.h"
 #include "finance/modul.h"
 #include "orders/modul.h"
 #include "support/modul.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<Modul>> programModulleri()
     moduller.push_back(katalogModulu());
     moduller.push_back(sepetModulu());
     moduller.push_back(siparisModulu());
+    moduller.push_back(erpModulu());
     moduller.push_back(finansModulu());
     moduller.push_back(destekModulu());
     return moduller;

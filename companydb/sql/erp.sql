@@ -1,0 +1,66 @@
+-- The ERP layer's tables. In the reference installation the ERP's documents live in the company
+-- database (the ERP connection opens the same file): customer orders (TBLSIPAMAS, TBLSIPATRA,
+-- FTIRSIP '6'), delivery notes (TBLFATUIRS FTIRSIP '3' and TBLSTHAR lines linked to their order
+-- lines) and the extra fields of both (TBLFATUEK). What the transfer of web orders writes beyond
+-- what the lists read comes in here, with the numbering of each document series and the branch's
+-- sales-document parameters.
+--
+-- Runs once: the reference database's build and its migration to version 9.
+
+-- The last number given in a series, per branch and document kind. A document number is the
+-- series letter followed by 14 digits.
+CREATE TABLE IF NOT EXISTS TBLSERINO (
+  SUBE_KODU INTEGER NOT NULL DEFAULT 0,
+  FTIRSIP TEXT NOT NULL,
+  SERI TEXT NOT NULL,
+  SONNO INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (SUBE_KODU, FTIRSIP, SERI)
+);
+
+-- The branch's sales-document parameters: C_YEDEK16 'E' applies the customers' price conditions.
+CREATE TABLE IF NOT EXISTS TBLSFATUPRM (
+  SUBE_KODU INTEGER PRIMARY KEY,
+  C_YEDEK16 TEXT
+);
+INSERT OR IGNORE INTO TBLSFATUPRM (SUBE_KODU, C_YEDEK16) VALUES (0, 'E');
+
+-- Order heads: the totals, the VAT mode, the representative, the project and the transport the
+-- transfer writes. ACIKLAMA holds the web order's number.
+ALTER TABLE TBLSIPAMAS ADD COLUMN BRUTTUTAR REAL NOT NULL DEFAULT 0;
+ALTER TABLE TBLSIPAMAS ADD COLUMN SAT_ISKT REAL NOT NULL DEFAULT 0;
+ALTER TABLE TBLSIPAMAS ADD COLUMN KDV REAL NOT NULL DEFAULT 0;
+ALTER TABLE TBLSIPAMAS ADD COLUMN KDV_DAHILMI TEXT NOT NULL DEFAULT 'H';
+ALTER TABLE TBLSIPAMAS ADD COLUMN PLA_KODU TEXT NOT NULL DEFAULT '' COLLATE TR;
+ALTER TABLE TBLSIPAMAS ADD COLUMN PROJE_KODU TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLSIPAMAS ADD COLUMN NAKLIYE_TUTARI REAL NOT NULL DEFAULT 0;
+ALTER TABLE TBLSIPAMAS ADD COLUMN FATKALEM_ADEDI INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE TBLSIPAMAS ADD COLUMN KAYITTARIHI DATETIME;
+ALTER TABLE TBLSIPAMAS ADD COLUMN KAYITYAPANKUL TEXT NOT NULL DEFAULT '';
+
+-- Order lines: the price the ERP computed for the line (STHAR_FIYAT, with the customer's factor),
+-- the list and currency prices it copied, VAT, the representative and the project.
+ALTER TABLE TBLSIPATRA ADD COLUMN STHAR_FIYAT REAL NOT NULL DEFAULT 0;
+ALTER TABLE TBLSIPATRA ADD COLUMN STHAR_LISTEFIAT REAL NOT NULL DEFAULT 0;
+ALTER TABLE TBLSIPATRA ADD COLUMN STHAR_DOVFIAT REAL NOT NULL DEFAULT 0;
+ALTER TABLE TBLSIPATRA ADD COLUMN STHAR_KDV REAL NOT NULL DEFAULT 0;
+ALTER TABLE TBLSIPATRA ADD COLUMN PLASIYER_KODU TEXT NOT NULL DEFAULT '' COLLATE TR;
+ALTER TABLE TBLSIPATRA ADD COLUMN PROJE_KODU TEXT NOT NULL DEFAULT '';
+
+-- The further extra fields of a head (the transfer fills 8 to 14).
+ALTER TABLE TBLFATUEK ADD COLUMN ACIK5 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLFATUEK ADD COLUMN ACIK6 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLFATUEK ADD COLUMN ACIK7 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLFATUEK ADD COLUMN ACIK8 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLFATUEK ADD COLUMN ACIK9 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLFATUEK ADD COLUMN ACIK10 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLFATUEK ADD COLUMN ACIK11 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLFATUEK ADD COLUMN ACIK12 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLFATUEK ADD COLUMN ACIK13 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLFATUEK ADD COLUMN ACIK14 TEXT NOT NULL DEFAULT '';
+
+-- A repeated transfer looks the web order up by the head's description.
+CREATE INDEX IF NOT EXISTS IX_SIPAMAS_ACIKLAMA ON TBLSIPAMAS(ACIKLAMA, CARI_KODU);
+
+-- The embedded installation's ERP tables are the company database's own: an empty ERP company
+-- name opens the company file (the demo's former name named no file).
+UPDATE tb_ayarlar SET vtsunucu_dbase = '' WHERE vtsunucu_dbase = 'TEVRA';
