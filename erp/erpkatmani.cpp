@@ -128,9 +128,8 @@ public:
         if (m_baslik.belgeNo.isEmpty())
             m_baslik.belgeNo = m_katman.sonrakiNumara(m_tip, QStringLiteral("A"));
         if (m_baslik.belgeNo.size() != BelgeNoUzunlugu)
-            throw ErpHatasi(QStringLiteral("Belge numarası %1 karakter olmalı: %2")
-                                .arg(BelgeNoUzunlugu)
-                                .arg(m_baslik.belgeNo));
+            throw ErpHatasi(
+                QStringLiteral("Belge numarası %1 karakter olmalı: %2").arg(BelgeNoUzunlugu).arg(m_baslik.belgeNo));
 
         ErpIslemi islem(c);
         {
@@ -275,7 +274,9 @@ ErpOturumu::~ErpOturumu()
     m_katman.KernelClose();
 }
 
-TNetsisVeritabani::TNetsisVeritabani(AppContext &context) : m_context(context) {}
+TNetsisVeritabani::TNetsisVeritabani(AppContext &context) : m_context(context)
+{
+}
 
 TNetsisVeritabani::TNetsisVeritabani(AppContext &context, db::Connection &dbNetsis)
     : m_context(context), m_baglanti(&dbNetsis), m_kendiBaglantisi(false)
@@ -372,7 +373,8 @@ QString TNetsisVeritabani::sorguAlani(const QString &sorgu, const db::Params &pa
 {
     db::Connection &c = baglanti();
     try {
-        const db::RowSet &rs = c.execute(sorgu, parametreler).first();
+        const db::Result sonuc = c.execute(sorgu, parametreler);
+        const db::RowSet &rs = sonuc.first();
         return rs.isEmpty() ? QString() : rs.text(0, alan);
     } catch (const db::Error &hata) {
         throw ErpHatasi(hata.message());

@@ -50,12 +50,12 @@ struct ErpBaslik
 {
     QString belgeNo;
     QString cariKodu;
-    QDate tarih;              // the document date; the ERP's four further dates take the same
-    bool kdvDahil = false;    // prices include VAT
-    QString plasiyerKodu;     // sales representative
-    QString aciklama;         // header description (the web order's number on a transferred order)
+    QDate tarih;                // the document date; the ERP's four further dates take the same
+    bool kdvDahil = false;      // prices include VAT
+    QString plasiyerKodu;       // sales representative
+    QString aciklama;           // header description (the web order's number on a transferred order)
     std::array<QString, 15> ek; // extra descriptions ACIK1..ACIK14 (index 0 unused)
-    double nakliyeTutari = 0; // transport amount
+    double nakliyeTutari = 0;   // transport amount
     QString projeKodu;
 };
 
@@ -66,7 +66,7 @@ struct ErpKalem
     QString stokKodu;
     double miktar = 0;
     int depoKodu = 0;
-    double fiyat = 0;      // the price the ERP computed, as the caller set it back
+    double fiyat = 0;       // the price the ERP computed, as the caller set it back
     double listeFiyati = 0; // copied from the ERP's computation
     double dovizFiyati = 0; // copied from the ERP's computation
     double kdvOrani = 0;

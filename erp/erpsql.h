@@ -13,23 +13,22 @@ inline const QString IslemTamamla = QStringLiteral("COMMIT TRANSACTION");
 inline const QString IslemGeriAl = QStringLiteral("ROLLBACK TRANSACTION");
 
 // The company opened for a branch: its sales-document parameters must be there.
-inline const QString SubeParametresi =
-    QStringLiteral("SELECT SUBE_KODU FROM TBLSFATUPRM WHERE SUBE_KODU = :SUBE_KODU");
+inline const QString SubeParametresi = QStringLiteral("SELECT SUBE_KODU FROM TBLSFATUPRM WHERE SUBE_KODU = :SUBE_KODU");
 // The branch flag of the price conditions (read through the ERP's query, the branch bound).
 inline const QString KosulParametresi =
     QStringLiteral("SELECT ISNULL(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU = :SUBE_KODU");
 
 // What the ERP computes for a stock code on a line.
-inline const QString StokKarti = QStringLiteral(
-    "SELECT STOK_KODU, SATIS_FIAT1, DOV_FIAT, KDV_ORANI FROM TB_STOKSABIT WHERE STOK_KODU = :STOK_KODU");
+inline const QString StokKarti =
+    QStringLiteral("SELECT STOK_KODU, SATIS_FIAT1, DOV_FIAT, KDV_ORANI FROM TB_STOKSABIT WHERE STOK_KODU = :STOK_KODU");
 // The customer's price condition and its payment term.
 inline const QString CariKosulu =
     QStringLiteral("SELECT c.KOSUL_KODU, ISNULL(k.VADE_GUN, 0) AS VADE_GUN FROM TB_CARISABIT c LEFT JOIN TB_KOSUL k "
                    "ON k.KOSUL_KODU = c.KOSUL_KODU WHERE c.CARI_KOD = :CARI_KOD");
 
 // Numbering: the last number of a series and the documents already there.
-inline const QString SeriSonNo = QStringLiteral(
-    "SELECT SONNO FROM TBLSERINO WHERE SUBE_KODU = :SUBE_KODU AND FTIRSIP = :FTIRSIP AND SERI = :SERI");
+inline const QString SeriSonNo =
+    QStringLiteral("SELECT SONNO FROM TBLSERINO WHERE SUBE_KODU = :SUBE_KODU AND FTIRSIP = :FTIRSIP AND SERI = :SERI");
 inline const QString SeriGuncelle = QStringLiteral(
     "UPDATE TBLSERINO SET SONNO = :SONNO WHERE SUBE_KODU = :SUBE_KODU AND FTIRSIP = :FTIRSIP AND SERI = :SERI");
 inline const QString SeriEkle = QStringLiteral(

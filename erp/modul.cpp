@@ -15,9 +15,10 @@ public:
     {
         AppContext &context = kayit.context();
         // Each transfer opens the ERP afresh over the ERP connection.
-        kayit.hizmetSun<ErpAktarimHizmeti>(std::make_unique<TErpSiparisAktarimi>(
-            context, context.dataModul().dbSirket(),
-            [&context] { return std::make_unique<erp::TNetsisVeritabani>(context); }));
+        kayit.hizmetSun<ErpAktarimHizmeti>(
+            std::make_unique<TErpSiparisAktarimi>(context, context.dataModul().dbSirket(), [&context] {
+                return std::make_unique<erp::TNetsisVeritabani>(context);
+            }));
     }
 
     void hazirla(ModulKaydi &) override {}

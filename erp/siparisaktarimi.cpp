@@ -44,10 +44,11 @@ public:
     }
     SirketIslemi(const SirketIslemi &) = delete;
     SirketIslemi &operator=(const SirketIslemi &) = delete;
+    // A commit that fails leaves the transaction to the destructor's rollback.
     void tamamla()
     {
-        m_acik = false;
         m_baglanti.execute(erp::sql::IslemTamamla);
+        m_acik = false;
     }
 
 private:

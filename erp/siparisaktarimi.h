@@ -11,7 +11,7 @@ class AppContext;
 namespace db {
 class Connection;
 class RowSet;
-}
+} // namespace db
 
 // The statements and texts of the transfer of a web order to the ERP.
 namespace erpaktarim {

@@ -65,7 +65,8 @@ Entries ErpSozlesmesi()
                      text(QStringLiteral("FATIRSNO"), BelgeNo), text(QStringLiteral("CKOD"), bayi)};
     for (int i = 1; i <= 14; ++i)
         ek.append(text(QStringLiteral("ACIK%1").arg(i), QString(QLatin1String(""))));
-    const db::Params seri = {integer(QStringLiteral("SUBE_KODU"), 0), text(QStringLiteral("FTIRSIP"), QStringLiteral("6")),
+    const db::Params seri = {integer(QStringLiteral("SUBE_KODU"), 0),
+                             text(QStringLiteral("FTIRSIP"), QStringLiteral("6")),
                              text(QStringLiteral("SERI"), QStringLiteral("Z")), integer(QStringLiteral("SONNO"), 1)};
 
     return {
@@ -101,9 +102,17 @@ Entries ErpSozlesmesi()
           text(QStringLiteral("SERI"), QStringLiteral("Z"))},
          sutunlar({"SONNO"}),
          {}},
-        {QStringLiteral("TNetsisVeritabani.sonrakiNumara (güncelle)"), erp::sql::SeriGuncelle, CallForm::Statement,
-         seri, {}, {}},
-        {QStringLiteral("TNetsisVeritabani.sonrakiNumara (ekle)"), erp::sql::SeriEkle, CallForm::Statement, seri, {},
+        {QStringLiteral("TNetsisVeritabani.sonrakiNumara (güncelle)"),
+         erp::sql::SeriGuncelle,
+         CallForm::Statement,
+         seri,
+         {},
+         {}},
+        {QStringLiteral("TNetsisVeritabani.sonrakiNumara (ekle)"),
+         erp::sql::SeriEkle,
+         CallForm::Statement,
+         seri,
+         {},
          {}},
         {QStringLiteral("TNetsisVeritabani.siparisVarMi"),
          erp::sql::SiparisVarMi,
@@ -132,8 +141,7 @@ Entries ErpSozlesmesi()
          {},
          {}},
         {QStringLiteral("ErpBelgesi.kaydet (ek alanlar)"), erp::sql::EkAlanYaz, CallForm::Statement, ek, {}, {}},
-        {QStringLiteral("ErpBelgesi.kaydet (satır)"), erp::sql::SiparisSatiriYaz, CallForm::Statement, satir, {},
-         {}},
+        {QStringLiteral("ErpBelgesi.kaydet (satır)"), erp::sql::SiparisSatiriYaz, CallForm::Statement, satir, {}, {}},
 
         // The transfer.
         {QStringLiteral("TErpSiparisAktarimi.siparis"),
@@ -141,8 +149,8 @@ Entries ErpSozlesmesi()
          CallForm::Statement,
          {integer(QStringLiteral("siparis_no"), 1)},
          sutunlar({"ISKOSUL", "siparis_no", "plasiyermi", "plasiyer_kodu", "muhasebe_onay", "ISNAKLIYE",
-                   "NAKLIYE_TUTAR", "kart_plasiyer_kodu", "siparis_not", "CARICARPAN", "SUBE_KODU",
-                   "kayit_carikodu", "SEVKTIPI", "SEVKFIRMA"}),
+                   "NAKLIYE_TUTAR", "kart_plasiyer_kodu", "siparis_not", "CARICARPAN", "SUBE_KODU", "kayit_carikodu",
+                   "SEVKTIPI", "SEVKFIRMA"}),
          {}},
         {QStringLiteral("TErpSiparisAktarimi.kalemler"),
          erpaktarim::SqlSiparisKalemleri,
