@@ -80,7 +80,10 @@ void TestErpSurumu::eskiDosyaAyniSemayiAlir()
         }
         sqlite3_close(db);
     }
-    QVERIFY(ozet(yol) != beklenen);
+    QCOMPARE(deger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('TBLSERINO', "
+                                       "'TBLSFATUPRM')"))
+                 .toInt(),
+             0);
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
     QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
     QCOMPARE(ozet(yol), beklenen);
