@@ -271,6 +271,63 @@ void katalogEkleri(SqliteFile &file)
     }
 }
 
+// The columns version 9 adds to the ERP tables, each added when the table lacks it (a file rolled
+// back to an older version by hand has them already).
+void erpSutunlari(SqliteFile &file)
+{
+    static const char *const sutunlar[][3] = {{"TBLSIPAMAS", "BRUTTUTAR", "REAL NOT NULL DEFAULT 0"},
+                                              {"TBLSIPAMAS", "SAT_ISKT", "REAL NOT NULL DEFAULT 0"},
+                                              {"TBLSIPAMAS", "KDV", "REAL NOT NULL DEFAULT 0"},
+                                              {"TBLSIPAMAS", "KDV_DAHILMI", "TEXT NOT NULL DEFAULT 'H'"},
+                                              {"TBLSIPAMAS", "PLA_KODU", "TEXT NOT NULL DEFAULT '' COLLATE TR"},
+                                              {"TBLSIPAMAS", "PROJE_KODU", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLSIPAMAS", "NAKLIYE_TUTARI", "REAL NOT NULL DEFAULT 0"},
+                                              {"TBLSIPAMAS", "FATKALEM_ADEDI", "INTEGER NOT NULL DEFAULT 0"},
+                                              {"TBLSIPAMAS", "KAYITTARIHI", "DATETIME"},
+                                              {"TBLSIPAMAS", "KAYITYAPANKUL", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLSIPATRA", "STHAR_FIYAT", "REAL NOT NULL DEFAULT 0"},
+                                              {"TBLSIPATRA", "STHAR_LISTEFIAT", "REAL NOT NULL DEFAULT 0"},
+                                              {"TBLSIPATRA", "STHAR_DOVFIAT", "REAL NOT NULL DEFAULT 0"},
+                                              {"TBLSIPATRA", "STHAR_KDV", "REAL NOT NULL DEFAULT 0"},
+                                              {"TBLSIPATRA", "PLASIYER_KODU", "TEXT NOT NULL DEFAULT '' COLLATE TR"},
+                                              {"TBLSIPATRA", "PROJE_KODU", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLFATUEK", "ACIK5", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLFATUEK", "ACIK6", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLFATUEK", "ACIK7", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLFATUEK", "ACIK8", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLFATUEK", "ACIK9", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLFATUEK", "ACIK10", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLFATUEK", "ACIK11", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLFATUEK", "ACIK12", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLFATUEK", "ACIK13", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLFATUEK", "ACIK14", "TEXT NOT NULL DEFAULT ''"}};
+    for (const auto &s : sutunlar) {
+        const QString tablo = QLatin1String(s[0]);
+        const QString sutun = QLatin1String(s[1]);
+        if (file.scalar(
+                    QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE name = '%2'").arg(tablo, sutun))
+                .toInt() == 0)
+            file.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tablo, sutun, QString::fromUtf8(s[2])));
+    }
+}
+
+// Version 9: the ERP layer. The numbering of document series, the branch's sales-document
+// parameters and the head and line fields the transfer of web orders writes (erp.sql); the
+// installation's ERP company becomes the company file itself. Needs the tables of versions 6 and 7.
+void erpKatmani(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        erpSutunlari(file);
+        file.exec(detail::script(QStringLiteral("erp")));
+        file.exec("PRAGMA user_version = 9");
+        file.exec("COMMIT");
+    } catch (const std::exception &) { // undone, then passed on
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 // Version 10: the announcements. The banner and footer pictures, scrolling texts, notifications
 // with their display records and the users' requests come in (duyuru.sql), with the demo
 // company's announcements, which the settings row turns on.
@@ -343,6 +400,8 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             file.exec(detail::script(QStringLiteral("siparis")));
             file.exec(detail::script(QStringLiteral("fatura")));
             file.exec(detail::script(QStringLiteral("katalog")));
+            erpSutunlari(file);
+            file.exec(detail::script(QStringLiteral("erp")));
             file.exec(detail::script(QStringLiteral("duyuru")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
@@ -414,6 +473,8 @@ bool ensureReferenceDatabase(const QString &path)
         faturalar(file);
     if (version < 8)
         katalogEkleri(file);
+    if (version < 9)
+        erpKatmani(file);
     if (version < 10)
         duyurular(file);
     if (version < 11)

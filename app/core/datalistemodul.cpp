@@ -393,6 +393,10 @@ void TDataListeModul::NetsisBaglan()
     bilgi.veritabani = p.AktarimSirketi;
     bilgi.sunucu = p.vtHostName;
     bilgi.sifre = p.vtPassword;
+    // The embedded installation keeps the ERP's tables in the company file: without an ERP
+    // company of its own the ERP connection opens the company database.
+    if (p.databaseEngine() == db::Engine::Sqlite && bilgi.veritabani.trimmed().isEmpty())
+        bilgi.veritabani = SirketBaglantiBilgisi(p).veritabani;
     try {
         if (m_netsis->isOpen())
             m_netsis->close();

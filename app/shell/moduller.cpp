@@ -4,6 +4,7 @@
 #include "app/shell/listemain.h"
 #include "basket/modul.h"
 #include "catalogue/modul.h"
+#include "erp/modul.h"
 #include "finance/modul.h"
 #include "orders/modul.h"
 #include "support/modul.h"
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<Modul>> programModulleri()
     moduller.push_back(katalogModulu());
     moduller.push_back(sepetModulu());
     moduller.push_back(siparisModulu());
+    moduller.push_back(erpModulu());
     moduller.push_back(finansModulu());
     moduller.push_back(destekModulu());
     moduller.push_back(duyuruModulu());

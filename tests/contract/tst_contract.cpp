@@ -10,6 +10,7 @@
 #include "db/contract.h"
 #include "db/error.h"
 #include "db/sqlite/sqliteconnection.h"
+#include "erp/sozlesme.h"
 #include "finance/sozlesme.h"
 #include "orders/sozlesme.h"
 #include "platform/crypto.h"
@@ -44,6 +45,7 @@ const Kutuphane kKutuphaneler[] = {
     {"catalogue", &CatalogueSozlesmesi},
     {"finance", &FinanceSozlesmesi},
     {"orders", &SiparisSozlesmesi},
+    {"erp", &ErpSozlesmesi},
     {"support", &SupportSozlesmesi},
 };
 // clang-format on
