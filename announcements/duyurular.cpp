@@ -10,6 +10,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "platform/sinir.h"
+#include "widgets/kayanyazi.h"
 #include "widgets/messages.h"
 #include "widgets/modalrunner.h"
 
@@ -216,6 +217,7 @@ void TDuyurular::banttaBaglan()
         yazi->setObjectName(QStringLiteral("lblHaber"));
         yazi->setStyleSheet(QStringLiteral("QLabel { background: #353535; color: yellow; font-weight: bold; "
                                            "font-size: 21px; padding-left: 8px; }"));
+        m_kayan = new KayanYazi(yazi);
     }
     const auto ok = [&](const char *ad, void (TDuyurular::*isleyici)()) {
         if (QAbstractButton *dugme = bant->okDugmesi(QLatin1String(ad)))
@@ -276,7 +278,11 @@ void TDuyurular::temsilciCepTiklandi()
     QLabel *cep = bant ? bant->temsilciCep() : nullptr;
     if (!cep || cep->text().trimmed().isEmpty())
         return;
-    duyuruadres::ac(duyuruadres::sohbetAdresi(cep->text()));
+    // The chat page is the installation's setting; the messaging service's own page by default.
+    QString sayfa;
+    IniOku(m_context.programDir(), ini::FileName, duyuruadres::SohbetBolumu, duyuruadres::SohbetAnahtari, sayfa,
+           duyuruadres::SohbetAdresi);
+    duyuruadres::ac(duyuruadres::sohbetAdresi(cep->text(), sayfa));
 }
 
 void TDuyurular::tmrYuruyenYaziTimer()
@@ -302,6 +308,8 @@ void TDuyurular::tmrYuruyenYaziTimer()
             if (m_yaziTuru != 0 && m_yaziTuru != m_context.ayar().YYaziTekrar) {
                 ++m_yaziTuru;
             } else {
+                if (m_kayan)
+                    m_kayan->setGecikme(m_context.ayar().YaziHizi);
                 const TProgramUser &user = m_context.user();
                 db::Query q(m_context.dataModul().dbSirket(), SqlYuruyenYazi);
                 q.bindText(QStringLiteral("PLAKODU"), user.plasiyer() ? user.PlasiyerKodu : QString(QLatin1String("")));
@@ -317,6 +325,8 @@ void TDuyurular::tmrYuruyenYaziTimer()
             if (QLabel *etiket = bant->haberYazisi()) {
                 etiket->setText(yazi);
                 etiket->setToolTip(yazi);
+                if (m_kayan)
+                    m_kayan->bastan();
             }
             bant->bantlariGuncelle();
             // A text without a period of its own stays a second rather than the timer firing

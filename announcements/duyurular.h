@@ -4,8 +4,10 @@
 #include "app/cerceve/adlar.h"
 #include "app/cerceve/hizmet/duyuru.h"
 #include "app/cerceve/hizmet/duyurubandi.h"
+#include "widgets/kayanyazi.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 class AppContext;
@@ -117,4 +119,9 @@ private:
     int m_yaziSatiri = 0;
     bool m_yaziSonu = false;
     int m_yaziTuru = 0;
+    // The strip's scrolling (it goes with the frame's label).
+    QPointer<KayanYazi> m_kayan;
+
+public:
+    KayanYazi *kayanYazi() const { return m_kayan; }
 };

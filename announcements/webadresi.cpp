@@ -30,17 +30,18 @@ QUrl kayitliAdres(const QString &metin)
     return webAdresiMi(adres) ? adres : QUrl();
 }
 
-QUrl sohbetAdresi(const QString &cep)
+QUrl sohbetAdresi(const QString &cep, const QString &sayfa)
 {
     QString numara = cep;
     numara.remove(QLatin1Char(' '));
-    QUrl adres(SohbetAdresi);
-    QUrlQuery sorgu;
+    QUrl adres(sayfa.trimmed(), QUrl::TolerantMode);
     // Every character but the unreserved ones is encoded: a "+" or "&" in the card's number stays
-    // part of the number.
-    sorgu.setQuery(QStringLiteral("phone=") +
-                   QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("9") + numara)));
-    adres.setQuery(sorgu);
+    // part of the number. Keys the page brings come first.
+    QString sorgu = adres.query(QUrl::FullyEncoded);
+    if (!sorgu.isEmpty())
+        sorgu += QLatin1Char('&');
+    sorgu += QStringLiteral("phone=") + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("9") + numara));
+    adres.setQuery(sorgu, QUrl::StrictMode);
     return adres;
 }
 

@@ -16,14 +16,18 @@ using Acici = std::function<void(const QUrl &adres)>;
 inline const QString GecersizAdresMesaji =
     QStringLiteral("Sayfa açılamadı: adres bir web sayfası değil (yalnızca http ve https adresleri açılır).");
 
-// The messaging service's click-to-chat page.
+// The messaging service's click-to-chat page, unless the installation's settings file names another
+// ([Duyuru] SohbetAdresi=).
 inline const QString SohbetAdresi = QStringLiteral("https://api.whatsapp.com/send");
+inline const QString SohbetBolumu = QStringLiteral("Duyuru");
+inline const QString SohbetAnahtari = QStringLiteral("SohbetAdresi");
 
 // A stored address (cut to 299 characters) read as typed: spaces and Turkish letters become
 // percent-encoded; empty when it is not an http or https address with a host.
 QUrl kayitliAdres(const QString &metin);
-// The chat address for a mobile number as the card shows it: spaces dropped, "9" in front.
-QUrl sohbetAdresi(const QString &cep);
+// The chat address for a mobile number as the card shows it: spaces dropped, "9" in front, on the
+// given chat page (its own keys kept).
+QUrl sohbetAdresi(const QString &cep, const QString &sayfa = SohbetAdresi);
 bool webAdresiMi(const QUrl &adres);
 
 // Opens a web address with the system's handler; anything else is refused with

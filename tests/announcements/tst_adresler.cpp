@@ -60,20 +60,27 @@ void TestAdresler::kayitliAdres()
 void TestAdresler::sohbetAdresi_data()
 {
     QTest::addColumn<QString>("cep");
+    QTest::addColumn<QString>("sayfa"); // null: the service's own page
     QTest::addColumn<QByteArray>("adres");
-    QTest::newRow("spaces dropped, 9 in front")
-        << QStringLiteral("0532 111 22 33") << QByteArray("https://api.whatsapp.com/send?phone=905321112233");
+    QTest::newRow("spaces dropped, 9 in front") << QStringLiteral("0532 111 22 33") << QString()
+                                                << QByteArray("https://api.whatsapp.com/send?phone=905321112233");
     QTest::newRow("an ampersand stays in the number")
-        << QStringLiteral("0532&text=x") << QByteArray("https://api.whatsapp.com/send?phone=90532%26text%3Dx");
-    QTest::newRow("a plus is encoded") << QStringLiteral("+90 532")
+        << QStringLiteral("0532&text=x") << QString()
+        << QByteArray("https://api.whatsapp.com/send?phone=90532%26text%3Dx");
+    QTest::newRow("a plus is encoded") << QStringLiteral("+90 532") << QString()
                                        << QByteArray("https://api.whatsapp.com/send?phone=9%2B90532");
+    QTest::newRow("the installation's page keeps its keys")
+        << QStringLiteral("0532 111") << QStringLiteral(" https://sohbet.tevraoto.example/gonder?kaynak=b2b ")
+        << QByteArray("https://sohbet.tevraoto.example/gonder?kaynak=b2b&phone=90532111");
 }
 
 void TestAdresler::sohbetAdresi()
 {
     QFETCH(QString, cep);
+    QFETCH(QString, sayfa);
     QFETCH(QByteArray, adres);
-    QCOMPARE(duyuruadres::sohbetAdresi(cep).toEncoded(), adres);
+    const QUrl url = sayfa.isNull() ? duyuruadres::sohbetAdresi(cep) : duyuruadres::sohbetAdresi(cep, sayfa);
+    QCOMPARE(url.toEncoded(), adres);
 }
 
 QTEST_GUILESS_MAIN(TestAdresler)

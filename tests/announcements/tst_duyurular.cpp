@@ -11,6 +11,8 @@
 #include "tests/support/sirket/sirketveritabani.h"
 #include "tests/support/widgetlookup.h"
 
+#include "widgets/kayanyazi.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -289,6 +291,13 @@ void TestDuyurular::yuruyenYazi()
         QVERIFY(t->isActive());
     }
     QVERIFY(findChildOrFail<QWidget>(m_frame.get(), s("ledHaber"))->isVisible());
+    // The text scrolls at the settings' delay.
+    auto *kayan = yazi->findChild<KayanYazi *>();
+    QVERIFY(kayan);
+    QCOMPARE(m_sirket->context().ayar().YaziHizi, 50);
+    QCOMPARE(kayan->gecikme(), 50);
+    const int yer = kayan->konum();
+    QTRY_VERIFY(kayan->konum() < yer);
 }
 
 void TestDuyurular::bildirimlerGosterilirVeKaydedilir()
@@ -395,6 +404,13 @@ void TestDuyurular::temsilciSohbetAdresi()
     numara.remove(QLatin1Char(' '));
     QCOMPARE(m_acilanlar.first().toEncoded(),
              QByteArray("https://api.whatsapp.com/send?phone=9") + QUrl::toPercentEncoding(numara));
+    // An installation that names its own chat page.
+    QVERIFY(IniYaz(m_sirket->context().programDir(), ini::FileName, s("Duyuru"), s("SohbetAdresi"),
+                   s("https://sohbet.tevraoto.example/gonder")));
+    QTest::mouseClick(cep, Qt::LeftButton);
+    QCOMPARE(m_acilanlar.size(), 2);
+    QCOMPARE(m_acilanlar.last().toEncoded(),
+             QByteArray("https://sohbet.tevraoto.example/gonder?phone=9") + QUrl::toPercentEncoding(numara));
 }
 
 QTEST_MAIN(TestDuyurular)

@@ -1,7 +1,6 @@
 #include "app/core/context.h"
 #include "app/shell/listemain.h"
 #include "app/shell/moduller.h"
-#include "basket/tarayici.h"
 #include "catalogue/baserehberform.h"
 #include "companydb/demologins.h"
 #include "db/clock.h"
@@ -9,10 +8,11 @@
 #include "tests/support/modaldriver.h"
 #include "tests/support/sirket/sirketveritabani.h"
 #include "tests/support/widgetlookup.h"
+#include "widgets/tarayici.h"
 
 #include <QAction>
-#include <QScopeGuard>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>

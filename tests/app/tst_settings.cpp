@@ -988,7 +988,7 @@ void TestSettings::loadReferenceRow()
     QVERIFY(!a.MuhasebeOnay);
     QVERIFY(w->MusteriIsim);
     QVERIFY(w->FiyatSekmesi);
-    QVERIFY(!w->UstBanner);
+    QVERIFY(w->UstBanner); // the demo company shows its banners
     QCOMPARE(w->Renk1, std::optional<quint32>(12640511));
     QVERIFY(!w->PosResmi.has_value());
 }
