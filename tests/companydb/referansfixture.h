@@ -4,6 +4,7 @@
 #include "db/clock.h"
 #include "db/connection.h"
 #include "db/error.h"
+#include "db/rowset.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,6 +56,19 @@ private:
     QString m_yol;
     std::unique_ptr<db::Connection> m_baglanti;
 };
+
+// One value of a statement on the database file at yol, through a connection of its own (a
+// file a migration test changed by hand, or one the code under test closed); null for no row.
+inline QVariant dosyadanDeger(const QString &yol, const QString &cumle)
+{
+    db::ConnectionOptions o;
+    o.engine = db::Engine::Sqlite;
+    o.sqlitePath = yol;
+    auto c = db::Connection::create(o);
+    c->open();
+    const db::RowSet rs = c->execute(cumle).first();
+    return rs.isEmpty() ? QVariant() : rs.at(0, 0);
+}
 
 inline db::Param metin(const QString &ad, const QString &deger)
 {

@@ -19,25 +19,15 @@ private Q_SLOTS:
 
 namespace {
 
-QVariant deger(const QString &yol, const QString &cumle)
-{
-    db::ConnectionOptions o;
-    o.engine = db::Engine::Sqlite;
-    o.sqlitePath = yol;
-    auto c = db::Connection::create(o);
-    c->open();
-    const db::RowSet rs = c->execute(cumle).first();
-    return rs.isEmpty() ? QVariant() : rs.at(0, 0);
-}
-
 QString ozet(const QString &yol)
 {
-    return deger(yol, QStringLiteral(
-                          "SELECT (SELECT count(*) FROM TB_BANNER) || '|' || (SELECT count(*) FROM TB_BANNER WHERE "
-                          "length(RESIM) > 1000) || '|' || (SELECT count(*) FROM TB_FOOTER) || '|' || (SELECT "
-                          "count(*) FROM TB_YURUYENYAZI) || '|' || (SELECT count(*) FROM TB_REKLAM) || '|' || "
-                          "(SELECT count(*) FROM tb_reklamdetay) || '|' || (SELECT USTBANNER || ALTBANNER || "
-                          "YURUYENYAZI FROM tb_ayarlar)"))
+    return dosyadanDeger(
+               yol,
+               QStringLiteral("SELECT (SELECT count(*) FROM TB_BANNER) || '|' || (SELECT count(*) FROM TB_BANNER WHERE "
+                              "length(RESIM) > 1000) || '|' || (SELECT count(*) FROM TB_FOOTER) || '|' || (SELECT "
+                              "count(*) FROM TB_YURUYENYAZI) || '|' || (SELECT count(*) FROM TB_REKLAM) || '|' || "
+                              "(SELECT count(*) FROM tb_reklamdetay) || '|' || (SELECT USTBANNER || ALTBANNER || "
+                              "YURUYENYAZI FROM tb_ayarlar)"))
         .toString();
 }
 

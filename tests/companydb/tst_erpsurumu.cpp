@@ -18,30 +18,20 @@ private Q_SLOTS:
 
 namespace {
 
-QVariant deger(const QString &yol, const QString &cumle)
-{
-    db::ConnectionOptions o;
-    o.engine = db::Engine::Sqlite;
-    o.sqlitePath = yol;
-    auto c = db::Connection::create(o);
-    c->open();
-    const db::RowSet rs = c->execute(cumle).first();
-    return rs.isEmpty() ? QVariant() : rs.at(0, 0);
-}
-
 // The shape of what version 9 brings: the columns of the ERP tables it widens, its own tables, the
 // branch parameters and the ERP company setting.
 QString ozet(const QString &yol)
 {
-    return deger(yol, QStringLiteral(
-                          "SELECT (SELECT group_concat(name, ',') FROM pragma_table_info('TBLSIPAMAS')) || '|' || "
-                          "(SELECT group_concat(name, ',') FROM pragma_table_info('TBLSIPATRA')) || '|' || "
-                          "(SELECT group_concat(name, ',') FROM pragma_table_info('TBLFATUEK')) || '|' || "
-                          "(SELECT group_concat(name, ',') FROM pragma_table_info('TBLSERINO')) || '|' || "
-                          "(SELECT group_concat(SUBE_KODU || C_YEDEK16, ',') FROM TBLSFATUPRM) || '|' || "
-                          "(SELECT count(*) FROM sqlite_schema WHERE name = 'IX_SIPAMAS_ACIKLAMA') || '|' || "
-                          "(SELECT '[' || vtsunucu_dbase || ']' FROM tb_ayarlar) || '|' || "
-                          "(SELECT count(*) FROM TBLSIPATRA) || '|' || (SELECT count(*) FROM TBLSIPAMAS)"))
+    return dosyadanDeger(
+               yol,
+               QStringLiteral("SELECT (SELECT group_concat(name, ',') FROM pragma_table_info('TBLSIPAMAS')) || '|' || "
+                              "(SELECT group_concat(name, ',') FROM pragma_table_info('TBLSIPATRA')) || '|' || "
+                              "(SELECT group_concat(name, ',') FROM pragma_table_info('TBLFATUEK')) || '|' || "
+                              "(SELECT group_concat(name, ',') FROM pragma_table_info('TBLSERINO')) || '|' || "
+                              "(SELECT group_concat(SUBE_KODU || C_YEDEK16, ',') FROM TBLSFATUPRM) || '|' || "
+                              "(SELECT count(*) FROM sqlite_schema WHERE name = 'IX_SIPAMAS_ACIKLAMA') || '|' || "
+                              "(SELECT '[' || vtsunucu_dbase || ']' FROM tb_ayarlar) || '|' || "
+                              "(SELECT count(*) FROM TBLSIPATRA) || '|' || (SELECT count(*) FROM TBLSIPAMAS)"))
         .toString();
 }
 
@@ -80,8 +70,8 @@ void TestErpSurumu::eskiDosyaAyniSemayiAlir()
         }
         sqlite3_close(db);
     }
-    QCOMPARE(deger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('TBLSERINO', "
-                                       "'TBLSFATUPRM')"))
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('TBLSERINO', "
+                                               "'TBLSFATUPRM')"))
                  .toInt(),
              0);
     QVERIFY(!companydb::ensureReferenceDatabase(yol));

@@ -22,24 +22,14 @@ private Q_SLOTS:
 namespace {
 
 // One value of a statement on the file at yol.
-QVariant deger(const QString &yol, const QString &cumle)
-{
-    db::ConnectionOptions o;
-    o.engine = db::Engine::Sqlite;
-    o.sqlitePath = yol;
-    auto c = db::Connection::create(o);
-    c->open();
-    const db::RowSet rs = c->execute(cumle).first();
-    return rs.isEmpty() ? QVariant() : rs.at(0, 0);
-}
-
 QString ozet(const QString &yol)
 {
-    return deger(yol, QStringLiteral(
-                          "SELECT (SELECT count(*) FROM TBLSTHAR) || '|' || (SELECT total(STHAR_GCMIK) FROM TBLSTHAR) "
-                          "|| '|' || (SELECT count(*) FROM TB_FIYATDEGISIM) || '|' || (SELECT total(ESKI_FIAT) FROM "
-                          "TB_FIYATDEGISIM) || '|' || (SELECT count(*) FROM TB_STOKEVRAK) || '|' || (SELECT "
-                          "count(*) FROM TBLEVRAK)"))
+    return dosyadanDeger(
+               yol, QStringLiteral(
+                        "SELECT (SELECT count(*) FROM TBLSTHAR) || '|' || (SELECT total(STHAR_GCMIK) FROM TBLSTHAR) "
+                        "|| '|' || (SELECT count(*) FROM TB_FIYATDEGISIM) || '|' || (SELECT total(ESKI_FIAT) FROM "
+                        "TB_FIYATDEGISIM) || '|' || (SELECT count(*) FROM TB_STOKEVRAK) || '|' || (SELECT "
+                        "count(*) FROM TBLEVRAK)"))
         .toString();
 }
 
@@ -67,8 +57,8 @@ void TestKatalogEkleri::eskiDosyaAyniVeriyiAlir()
             QCOMPARE(sqlite3_exec(db, cumle, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }
-    QCOMPARE(deger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('TB_STOKEVRAK', "
-                                       "'TB_FIYATDEGISIM')"))
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('TB_STOKEVRAK', "
+                                               "'TB_FIYATDEGISIM')"))
                  .toInt(),
              0);
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
@@ -83,7 +73,9 @@ void TestKatalogEkleri::eskiDosyaAyniVeriyiAlir()
     }
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
     QCOMPARE(ozet(yol), beklenen);
-    QCOMPARE(deger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'IX_STHAR_TARIH'")).toInt(), 1);
+    QCOMPARE(
+        dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'IX_STHAR_TARIH'")).toInt(),
+        1);
 }
 
 void TestKatalogEkleri::evrakGorunumu()
@@ -119,7 +111,7 @@ void TestKatalogEkleri::webKataloglariEskiDosyaya()
     companydb::copyFreshReferenceDatabase(yol);
     const QString liste = QStringLiteral("SELECT group_concat(KATALOG_ISIM || '=' || KATALOG_ADRES, '|') FROM "
                                          "(SELECT * FROM TB_KATALOG ORDER BY SIRA)");
-    const QString beklenen = deger(yol, liste).toString();
+    const QString beklenen = dosyadanDeger(yol, liste).toString();
     QVERIFY(beklenen.contains(
         QStringLiteral("Filtre Uygulama Listesi=https://katalog.tevraoto.example/filtre?yil=2025&dil=tr")));
     for (int tur = 0; tur < 2; ++tur) {
@@ -132,7 +124,7 @@ void TestKatalogEkleri::webKataloglariEskiDosyaya()
         sqlite3_close(db);
         QVERIFY(!companydb::ensureReferenceDatabase(yol));
         QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
-        QCOMPARE(deger(yol, liste).toString(), beklenen);
+        QCOMPARE(dosyadanDeger(yol, liste).toString(), beklenen);
     }
 
     db::ConnectionOptions o;

@@ -23,22 +23,11 @@ void yabanciDosya(const QString &yol)
     sqlite3_close(db);
 }
 
-QVariant tekDeger(const QString &yol, const QString &cumle)
-{
-    db::ConnectionOptions o;
-    o.engine = db::Engine::Sqlite;
-    o.sqlitePath = yol;
-    auto c = db::Connection::create(o);
-    c->open();
-    const db::RowSet rs = c->execute(cumle).first();
-    return rs.isEmpty() ? QVariant() : rs.at(0, 0);
-}
-
 // What the catalogue is made of, in one text (product rows, balances, OEM numbers, vehicles).
 QString katalogOzeti(const QString &yol)
 {
-    return tekDeger(yol,
-                    QStringLiteral(
+    return dosyadanDeger(
+               yol, QStringLiteral(
                         "SELECT group_concat(x, ';') FROM (SELECT s.STOK_KODU || '|' || s.STOK_ADI || '|' || "
                         "s.URETICI_KODU || '|' "
                         "|| s.MARKA || '|' || s.SATIS_FIAT1 || '|' || s.DOV_FIAT || '|' || s.MUADILID || '|' || "
@@ -91,10 +80,10 @@ void TestReferenceDb::ilkAcilistaOlusturulur()
     QVERIFY(!QFile::exists(yol + QStringLiteral(".building")));
     QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
     // the next start finds it and keeps it
-    tekDeger(yol, QStringLiteral("INSERT INTO TB_ARAMA (KULLID, SONUC) VALUES ('B0009', 1)"));
+    dosyadanDeger(yol, QStringLiteral("INSERT INTO TB_ARAMA (KULLID, SONUC) VALUES ('B0009', 1)"));
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM TB_ARAMA WHERE KULLID = 'B0009'")).toInt(), 1);
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT")).toInt(), 5000);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM TB_ARAMA WHERE KULLID = 'B0009'")).toInt(), 1);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT")).toInt(), 5000);
 }
 
 void TestReferenceDb::bosDosyaOlusturulur()
@@ -131,7 +120,7 @@ void TestReferenceDb::yordamlarYenilenir()
     const QString yol = m_klasor.filePath(QStringLiteral("eski.db"));
     companydb::copyFreshReferenceDatabase(yol);
     const QString govde =
-        tekDeger(yol, QStringLiteral("SELECT body FROM sys_procedures WHERE name = 'ap_Marka'")).toString();
+        dosyadanDeger(yol, QStringLiteral("SELECT body FROM sys_procedures WHERE name = 'ap_Marka'")).toString();
     {
         db::ConnectionOptions o;
         o.engine = db::Engine::Sqlite;
@@ -145,19 +134,19 @@ void TestReferenceDb::yordamlarYenilenir()
         c->execute(QStringLiteral("INSERT INTO TB_ARAMA (KULLID, SONUC) VALUES ('B0001', 3)"));
     }
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT body FROM sys_procedures WHERE name = 'ap_Marka'")).toString(),
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT body FROM sys_procedures WHERE name = 'ap_Marka'")).toString(),
              govde);
-    QCOMPARE(tekDeger(yol, QStringLiteral("EXEC ap_Marka")).toString(), QStringLiteral("AKSAN"));
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("EXEC ap_Marka")).toString(), QStringLiteral("AKSAN"));
     // what the file holds besides stays: its own procedure and its data
-    QCOMPARE(tekDeger(yol, QStringLiteral("EXEC ap_Ozel")).toInt(), 2);
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM TB_ARAMA WHERE KULLID = 'B0001'")).toInt(), 1);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("EXEC ap_Ozel")).toInt(), 2);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM TB_ARAMA WHERE KULLID = 'B0001'")).toInt(), 1);
 }
 
 void TestReferenceDb::yeniSemaDokunulmaz()
 {
     const QString yol = m_klasor.filePath(QStringLiteral("yeni.db"));
     companydb::copyFreshReferenceDatabase(yol);
-    tekDeger(yol, QStringLiteral("UPDATE sys_procedures SET body = 'SELECT 9 AS MARKA' WHERE name = 'ap_Marka'"));
+    dosyadanDeger(yol, QStringLiteral("UPDATE sys_procedures SET body = 'SELECT 9 AS MARKA' WHERE name = 'ap_Marka'"));
     {
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(yol).constData(), &db);
@@ -166,7 +155,7 @@ void TestReferenceDb::yeniSemaDokunulmaz()
     }
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
     QCOMPARE(companydb::schemaVersion(yol), 99);
-    QCOMPARE(tekDeger(yol, QStringLiteral("EXEC ap_Marka")).toInt(), 9);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("EXEC ap_Marka")).toInt(), 9);
 }
 
 void TestReferenceDb::eskiAramaMetniYenilenir()
@@ -202,16 +191,17 @@ void TestReferenceDb::eskiAramaMetniYenilenir()
         return kodlar;
     };
     const QString kod =
-        tekDeger(yol,
-                 QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE WEB_GOSTER = 'E' ORDER BY STOK_ID LIMIT 1"))
+        dosyadanDeger(
+            yol, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE WEB_GOSTER = 'E' ORDER BY STOK_ID LIMIT 1"))
             .toString();
-    tekDeger(yol,
-             QStringLiteral("UPDATE TB_STOKSABIT SET STOK_ADI = 'KABIN FILTRESI XQZ' WHERE STOK_KODU = '%1'").arg(kod));
+    dosyadanDeger(
+        yol, QStringLiteral("UPDATE TB_STOKSABIT SET STOK_ADI = 'KABIN FILTRESI XQZ' WHERE STOK_KODU = '%1'").arg(kod));
     QVERIFY(bul(QStringLiteral("FİLTRESİ XQZ")).contains(kod));
     // Back to how version 1 kept it: ı in the texts and in the index.
-    tekDeger(yol, QStringLiteral("INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('delete-all')"));
-    tekDeger(yol, QStringLiteral("UPDATE TB_STOKSABIT SET ARAMA_METIN = replace(ARAMA_METIN, 'i', 'ı')"));
-    tekDeger(yol, QStringLiteral("INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSABIT"));
+    dosyadanDeger(yol, QStringLiteral("INSERT INTO TB_STOKARA(TB_STOKARA) VALUES ('delete-all')"));
+    dosyadanDeger(yol, QStringLiteral("UPDATE TB_STOKSABIT SET ARAMA_METIN = replace(ARAMA_METIN, 'i', 'ı')"));
+    dosyadanDeger(yol,
+                  QStringLiteral("INSERT INTO TB_STOKARA(rowid, METIN) SELECT STOK_ID, ARAMA_METIN FROM TB_STOKSABIT"));
     {
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(yol).constData(), &db);
@@ -223,9 +213,9 @@ void TestReferenceDb::eskiAramaMetniYenilenir()
     QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
     QVERIFY(bul(QStringLiteral("FİLTRESİ XQZ")).contains(kod));
     QVERIFY(bul(QStringLiteral("FILTRESI XQZ")).contains(kod));
-    QCOMPARE(
-        tekDeger(yol, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT WHERE instr(ARAMA_METIN, 'ı') > 0")).toInt(),
-        0);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT WHERE instr(ARAMA_METIN, 'ı') > 0"))
+                 .toInt(),
+             0);
 }
 
 void TestReferenceDb::eskiDosyayaStokDurumuEklenir()
@@ -247,25 +237,26 @@ void TestReferenceDb::eskiDosyayaStokDurumuEklenir()
         sqlite3_close(db);
     }
     // a balance changed while the file was at version 2
-    tekDeger(yol, QStringLiteral("UPDATE TB_STOKBAKIYE SET BAKIYE0 = 0 WHERE STOK_ID = 10"));
+    dosyadanDeger(yol, QStringLiteral("UPDATE TB_STOKBAKIYE SET BAKIYE0 = 0 WHERE STOK_ID = 10"));
     QCOMPARE(companydb::schemaVersion(yol), 2);
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
     QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT s JOIN VW_LISTE v ON v.STOK_ID = "
-                                          "s.STOK_ID WHERE v.STOK_DURUM = s.DEPO_DURUMU"))
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT s JOIN VW_LISTE v ON v.STOK_ID = "
+                                               "s.STOK_ID WHERE v.STOK_DURUM = s.DEPO_DURUMU"))
                  .toInt(),
              5000);
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('IX_STOKSABIT_DURUM', "
+    QCOMPARE(
+        dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('IX_STOKSABIT_DURUM', "
                                           "'TR_STOKBAKIYE_DURUM_DEGISTIR', 'VW_STOKDURUMU')"))
-                 .toInt(),
-             3);
+            .toInt(),
+        3);
     // and keeps it from now on
-    tekDeger(yol, QStringLiteral("UPDATE TB_STOKBAKIYE SET BAKIYE0 = 500 WHERE STOK_ID = 10"));
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT DEPO_DURUMU FROM TB_STOKSABIT WHERE STOK_ID = 10")).toString(),
+    dosyadanDeger(yol, QStringLiteral("UPDATE TB_STOKBAKIYE SET BAKIYE0 = 500 WHERE STOK_ID = 10"));
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT DEPO_DURUMU FROM TB_STOKSABIT WHERE STOK_ID = 10")).toString(),
              QStringLiteral("1VAR"));
     // the search procedures of the file are this program's
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM sys_procedures WHERE name IN ('ap_Liste', "
-                                          "'ap_ListeNew')"))
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM sys_procedures WHERE name IN ('ap_Liste', "
+                                               "'ap_ListeNew')"))
                  .toInt(),
              2);
 }
@@ -277,12 +268,13 @@ void TestReferenceDb::eskiDosyaninKilitSifreleriOzetlenir()
     const QString yol = m_klasor.filePath(QStringLiteral("surum3.db"));
     companydb::copyFreshReferenceDatabase(yol);
     const qint64 no =
-        tekDeger(yol, QStringLiteral("SELECT min(siparis_no) FROM tb_siparis WHERE kilitli = 'H'")).toLongLong();
-    tekDeger(
+        dosyadanDeger(yol, QStringLiteral("SELECT min(siparis_no) FROM tb_siparis WHERE kilitli = 'H'")).toLongLong();
+    dosyadanDeger(
         yol,
         QStringLiteral("UPDATE tb_siparis SET kilitli = 'E', kilit_sifre = 'gizli-7' WHERE siparis_no = %1").arg(no));
     const int sifresiz =
-        tekDeger(yol, QStringLiteral("SELECT count(*) FROM tb_siparis WHERE ifnull(kilit_sifre, '') = ''")).toInt();
+        dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM tb_siparis WHERE ifnull(kilit_sifre, '') = ''"))
+            .toInt();
     {
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(yol).constData(), &db);
@@ -292,18 +284,19 @@ void TestReferenceDb::eskiDosyaninKilitSifreleriOzetlenir()
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
     QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
     const QString saklanan =
-        tekDeger(yol, QStringLiteral("SELECT kilit_sifre FROM tb_siparis WHERE siparis_no = %1").arg(no)).toString();
+        dosyadanDeger(yol, QStringLiteral("SELECT kilit_sifre FROM tb_siparis WHERE siparis_no = %1").arg(no))
+            .toString();
     QVERIFY(saklanan != QStringLiteral("gizli-7"));
     QVERIFY(crypto::saltedPasswordMatches(QStringLiteral("gizli-7"), saklanan));
     QVERIFY(!crypto::saltedPasswordMatches(QStringLiteral("gizli-8"), saklanan));
-    QCOMPARE(
-        tekDeger(yol, QStringLiteral("SELECT count(*) FROM tb_siparis WHERE ifnull(kilit_sifre, '') = ''")).toInt(),
-        sifresiz);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM tb_siparis WHERE ifnull(kilit_sifre, '') = ''"))
+                 .toInt(),
+             sifresiz);
     // opened again, the hash is not hashed a second time
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
-    QCOMPARE(
-        tekDeger(yol, QStringLiteral("SELECT kilit_sifre FROM tb_siparis WHERE siparis_no = %1").arg(no)).toString(),
-        saklanan);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT kilit_sifre FROM tb_siparis WHERE siparis_no = %1").arg(no))
+                 .toString(),
+             saklanan);
 }
 
 void TestReferenceDb::kopyalarBagimsizdir()
@@ -312,13 +305,13 @@ void TestReferenceDb::kopyalarBagimsizdir()
     const QString b = m_klasor.filePath(QStringLiteral("b.db"));
     companydb::copyFreshReferenceDatabase(a);
     companydb::copyFreshReferenceDatabase(b);
-    tekDeger(a, QStringLiteral("DELETE FROM tb_sepet"));
-    QCOMPARE(tekDeger(a, QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt(), 0);
-    QVERIFY(tekDeger(b, QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt() > 0);
+    dosyadanDeger(a, QStringLiteral("DELETE FROM tb_sepet"));
+    QCOMPARE(dosyadanDeger(a, QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt(), 0);
+    QVERIFY(dosyadanDeger(b, QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt() > 0);
     // a copy over a used file is fresh again
     companydb::copyFreshReferenceDatabase(a);
-    QCOMPARE(tekDeger(a, QStringLiteral("SELECT count(*) FROM tb_sepet")),
-             tekDeger(b, QStringLiteral("SELECT count(*) FROM tb_sepet")));
+    QCOMPARE(dosyadanDeger(a, QStringLiteral("SELECT count(*) FROM tb_sepet")),
+             dosyadanDeger(b, QStringLiteral("SELECT count(*) FROM tb_sepet")));
 }
 
 void TestReferenceDb::basarisizOlusturmaIzBirakmaz()
@@ -345,13 +338,13 @@ void TestReferenceDb::ayniTohumAyniKatalog()
     companydb::createReferenceDatabase(b, secenek);
     secenek.seed = 6;
     companydb::createReferenceDatabase(c, secenek);
-    QCOMPARE(tekDeger(a, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT")).toInt(), 700);
+    QCOMPARE(dosyadanDeger(a, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT")).toInt(), 700);
     // every product's code is in the search index
-    QCOMPARE(
-        tekDeger(a, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT s WHERE NOT EXISTS (SELECT 1 FROM TB_STOKARA "
+    QCOMPARE(dosyadanDeger(
+                 a, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT s WHERE NOT EXISTS (SELECT 1 FROM TB_STOKARA "
                                    "WHERE TB_STOKARA MATCH '\"' || s.ARAMA_KOD || '\"' AND rowid = s.STOK_ID)"))
-            .toInt(),
-        0);
+                 .toInt(),
+             0);
     QCOMPARE(katalogOzeti(a), katalogOzeti(b));
     QVERIFY(katalogOzeti(a) != katalogOzeti(c));
 }
@@ -364,10 +357,11 @@ void TestReferenceDb::karisimIcinBosStokDurumu()
     secenek.goodsReceiptUnused = true;
     const QString yol = m_klasor.filePath(QStringLiteral("karisim.db"));
     companydb::createReferenceDatabase(yol, secenek);
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'bos_stok_durumu'")).toString(),
-             QStringLiteral("3MAL"));
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(*) FROM VW_LISTE WHERE STOK_DURUM = '3MAL'")).toInt(), 0);
-    QCOMPARE(tekDeger(yol, QStringLiteral("SELECT count(DISTINCT STOK_DURUM) FROM VW_LISTE")).toInt(), 6);
+    QCOMPARE(
+        dosyadanDeger(yol, QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'bos_stok_durumu'")).toString(),
+        QStringLiteral("3MAL"));
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM VW_LISTE WHERE STOK_DURUM = '3MAL'")).toInt(), 0);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(DISTINCT STOK_DURUM) FROM VW_LISTE")).toInt(), 6);
     // the demo has products in every state
     ReferansVeritabani demo;
     QCOMPARE(demo.deger(QStringLiteral("SELECT count(DISTINCT STOK_DURUM) FROM VW_LISTE")).toInt(), 7);
