@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/yerelsunucu.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -55,21 +57,9 @@ public:
                 m_hata = m_process.errorString();
                 return;
             }
-            QDeadlineTimer deadline(10000);
-            while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-                QTcpSocket probe;
-                probe.connectToHost(QHostAddress::LocalHost, m_port);
-                if (probe.waitForConnected(200)) {
-                    probe.disconnectFromHost();
-                    m_calisiyor = true;
-                    break;
-                }
-                QThread::msleep(50);
-            }
-            if (!m_calisiyor) {
-                m_hata = QString::fromLocal8Bit(m_process.readAllStandardError());
+            m_calisiyor = sunucuDinliyor(m_process, QHostAddress::LocalHost, m_port, m_hata);
+            if (!m_calisiyor)
                 durdur();
-            }
         }
     }
     ~YerelSmtp() { durdur(); }
@@ -116,13 +106,7 @@ public:
 private:
     void durdur()
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000)) {
-                m_process.kill();
-                m_process.waitForFinished(5000);
-            }
-        }
+        sunucuyuDurdur(m_process);
         m_calisiyor = false;
     }
 

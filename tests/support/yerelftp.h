@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/yerelsunucu.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -61,21 +63,9 @@ sunucu.serve_forever()
                 m_hata = m_process.errorString();
                 return;
             }
-            QDeadlineTimer deadline(10000);
-            while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-                QTcpSocket probe;
-                probe.connectToHost(QHostAddress(adres), m_port);
-                if (probe.waitForConnected(200)) {
-                    probe.disconnectFromHost();
-                    m_calisiyor = true;
-                    break;
-                }
-                QThread::msleep(50);
-            }
-            if (!m_calisiyor) {
-                m_hata = QString::fromLocal8Bit(m_process.readAllStandardError());
+            m_calisiyor = sunucuDinliyor(m_process, QHostAddress(adres), m_port, m_hata);
+            if (!m_calisiyor)
                 durdur();
-            }
         }
     }
     ~YerelFtp() { durdur(); }
@@ -89,13 +79,7 @@ sunucu.serve_forever()
 private:
     void durdur()
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000)) {
-                m_process.kill();
-                m_process.waitForFinished(5000);
-            }
-        }
+        sunucuyuDurdur(m_process);
         m_calisiyor = false;
     }
 
