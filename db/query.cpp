@@ -32,8 +32,7 @@ QVariant Result::output(const QString &name) const
     return outputs.value(bareName(name).toLower());
 }
 
-Query::Query(Connection &connection, QString statement)
-    : m_connection(connection), m_statement(std::move(statement))
+Query::Query(Connection &connection, QString statement) : m_connection(connection), m_statement(std::move(statement))
 {
 }
 
@@ -67,8 +66,7 @@ qint64 Query::exec()
     return m_result.rowsAffected;
 }
 
-StoredProc::StoredProc(Connection &connection, QString name)
-    : m_connection(connection), m_name(std::move(name))
+StoredProc::StoredProc(Connection &connection, QString name) : m_connection(connection), m_name(std::move(name))
 {
 }
 

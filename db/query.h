@@ -55,8 +55,8 @@ public:
                          const QVariant &value = {});
     StoredProc &setValue(const QString &name, const QVariant &value);
 
-    const RowSet &open();  // runs and keeps the first row set
-    void execProc();       // runs without expecting rows
+    const RowSet &open(); // runs and keeps the first row set
+    void execProc();      // runs without expecting rows
 
     QVariant output(const QString &name) const;
     const RowSet &rows() const { return m_result.first(); }

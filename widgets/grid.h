@@ -210,7 +210,8 @@ private:
     // What the columns were last measured on: the model's content (counted up on every change)
     // and the rows on screen. A reload is measured once, not once per signal that follows it.
     quint64 m_content = 1;
-    struct Measured {
+    struct Measured
+    {
         quint64 content = 0;
         int first = -1;
         int last = -1;
