@@ -365,6 +365,32 @@ void webKataloglari(SqliteFile &file)
     }
 }
 
+// Version 12: the representatives' reports. Their announcements, the bonus rates, the sessions of
+// the database and the indexes of the search log and of orders by date come in (plasiyer.sql),
+// with the demo company's representative history, written once: the web orders behind the last
+// year's sales invoices and today's, a year of searches and the announcements. Needs the invoices
+// of version 7.
+void plasiyerRaporlari(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        const bool yeni = file.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                                                     "name = 'TB_PLSBILDIRIM'"))
+                              .toInt() == 0;
+        file.exec(detail::script(QStringLiteral("plasiyer")));
+        if (yeni) {
+            const quint32 tohum =
+                file.scalar(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'tohum'")).toUInt();
+            detail::demoPlasiyerVerisiYaz(file, tohum, db::Clock::today());
+        }
+        file.exec("PRAGMA user_version = 12");
+        file.exec("COMMIT");
+    } catch (const std::exception &) { // undone, then passed on
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -403,6 +429,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             erpSutunlari(file);
             file.exec(detail::script(QStringLiteral("erp")));
             file.exec(detail::script(QStringLiteral("duyuru")));
+            file.exec(detail::script(QStringLiteral("plasiyer")));
             file.exec("BEGIN");
             detail::DemoSecenekleri demo;
             demo.urunSayisi = options.productCount;
@@ -434,7 +461,9 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             SqliteFile file(building);
             file.exec("BEGIN");
             detail::demoSiparisleriniDuzenle(file, today);
+            detail::demoPlasiyerVerisiYaz(file, options.seed, today);
             file.exec("COMMIT");
+            file.exec("PRAGMA analysis_limit = 1000; ANALYZE TB_ARAMA; ANALYZE tb_siparis; ANALYZE tb_siparisdetay;");
         }
         removeDatabaseFiles(path);
         if (!QFile::rename(building, path))
@@ -479,6 +508,8 @@ bool ensureReferenceDatabase(const QString &path)
         duyurular(file);
     if (version < 11)
         webKataloglari(file);
+    if (version < 12)
+        plasiyerRaporlari(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {

@@ -33,6 +33,9 @@ struct ConnectionOptions
     QString odbcConnectionString; // Odbc: the full ODBC connection string
     int loginTimeoutSeconds = 5;
     int busyTimeoutMilliseconds = 5000; // Sqlite: how long a locked database is waited for
+    // The connection text's "Application Name" (the client's "<user>.t<terminal>.v<version>"). The
+    // server sees it in the ODBC string; the embedded database keeps a session row under it.
+    QString applicationName;
 };
 
 constexpr int DefaultCommandTimeout = 5;

@@ -142,6 +142,7 @@ ConnectionOptions connectionOptions(const QString &companyText, Engine engine, c
     ConnectionOptions options;
     options.engine = engine;
     options.loginTimeoutSeconds = loginTimeoutSeconds;
+    options.applicationName = connectionTextValue(companyText, QStringLiteral("Application Name"));
     if (engine == Engine::Sqlite)
         options.sqlitePath = connectionTextValue(companyText, QStringLiteral("Initial Catalog"));
     else

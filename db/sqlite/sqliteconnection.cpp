@@ -56,6 +56,8 @@ namespace {
 
 constexpr int MaxNesting = 32;
 constexpr int MaxIdleStatements = 400;
+// How long a write of the connection's session row waits for another connection's write lock.
+constexpr int SessionWriteWaitMs = 250;
 
 QString noProcedure(const QString &name)
 {
@@ -204,12 +206,14 @@ void SqliteConnection::open()
     }
     m_db = db;
     installUserFunctions(db);
+    startSession();
 }
 
 void SqliteConnection::close()
 {
     if (!m_db)
         return;
+    endSession();
     clearStatementCache();
     m_procedures.clear();
     sqlite3_close_v2(m_db);
@@ -270,9 +274,10 @@ int SqliteConnection::busyHandler(void *self, int count)
         c->m_busySince.start();
     }
     const qint64 waited = c->m_busySince.elapsed();
-    const qint64 left = std::min<qint64>(c->m_options.busyTimeoutMilliseconds - waited,
-                                         c->m_deadline.isForever() ? std::numeric_limits<qint64>::max()
-                                                                   : c->m_deadline.remainingTime());
+    const qint64 limit = c->m_sessionWrite ? std::min(c->m_options.busyTimeoutMilliseconds, SessionWriteWaitMs)
+                                           : c->m_options.busyTimeoutMilliseconds;
+    const qint64 left = std::min<qint64>(limit - waited, c->m_deadline.isForever() ? std::numeric_limits<qint64>::max()
+                                                                                   : c->m_deadline.remainingTime());
     if (left <= 0) {
         c->m_busyWaited = waited;
         return 0;
@@ -410,6 +415,7 @@ void SqliteConnection::runStatement(const QString &sql, const Params *params, co
 Result SqliteConnection::execute(const QString &statement, const Params &params, int timeoutSeconds)
 {
     requireOpen();
+    countStatement();
     CommandScope scope(*this, timeoutSeconds);
     const Tokens tokens = tokenize(statement);
     if (std::optional<ExecCall> call = parseExecCall(tokens, true))
@@ -649,6 +655,7 @@ Result SqliteConnection::runExecCall(const ExecCall &call, const Params &params)
 Result SqliteConnection::callProcedure(const QString &name, const Params &params, int timeoutSeconds)
 {
     requireOpen();
+    countStatement();
     CommandScope scope(*this, timeoutSeconds);
     const std::shared_ptr<Procedure> proc = loadProcedure(bareParamName(name));
 

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/sqlite/extensions.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
@@ -83,6 +84,14 @@ private:
     void runStatement(const QString &sql, const Params *params, const sqlite::CallFrame *frame, Result &result);
     [[noreturn]] void raise(int rc, const QString &context = {}) const;
 
+    // The connection's row in TB_OTURUM, kept when the options name an application and the file
+    // has the table: written on open (after removing the rows of processes that are gone), its
+    // statement count and last activity written now and then, removed on close. Failures of these
+    // writes never fail the caller's work.
+    void startSession();
+    void countStatement();
+    void endSession();
+
     static int progressHandler(void *self);
     static int busyHandler(void *self, int count);
 
@@ -109,6 +118,10 @@ private:
     int m_commandDepth = 0;
     QElapsedTimer m_busySince;
     qint64 m_busyWaited = 0;
+    qint64 m_sessionId = 0; // 0: no session row
+    qint64 m_statements = 0;
+    QDateTime m_sessionWritten;  // when the row was last written
+    bool m_sessionWrite = false; // a session write waits briefly for a lock, never the full time-out
 };
 
 } // namespace db

@@ -321,6 +321,51 @@ void TestIstemciCumleleri::cumleCalisir_data()
          {QStringLiteral("KILIT_SEBEP"), QStringLiteral("kilit_sifre")}, 1);
     ekle("tekrar dene", QStringLiteral("UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO"),
          p({tam(QStringLiteral("SIPARIS_NO"), 8)}));
+
+    // the representative's reports, with the dates a fresh login sets
+    const QDate bugun = ReferansVeritabani::simdi().date();
+    const QDate yilBasi(bugun.year(), 1, 1);
+    const QDate yilSonu(bugun.year(), 12, 31);
+    const db::Params analiz = p({metin(QStringLiteral("PLASIYERKODU"), QStringLiteral("P01")),
+                                 tarih(QStringLiteral("BASLANGIC"), bugun), tarih(QStringLiteral("BITIS"), bugun)});
+    ekle("ap_SiparisAnaliz", QStringLiteral("EXEC ap_SiparisAnaliz :PLASIYERKODU,:BASLANGIC,:BITIS"), analiz,
+         {QStringLiteral("KOD1"), QStringLiteral("siparis_no"), QStringLiteral("PLSKODU"), QStringLiteral("cari_kod"),
+          QStringLiteral("cari_isim"), QStringLiteral("tarih"), QStringLiteral("SEVKTIPI"), QStringLiteral("SEVKFIRMA"),
+          QStringLiteral("entegre_no"), QStringLiteral("onaylanmis"), QStringLiteral("plasiyermi"),
+          QStringLiteral("plasiyer_kodu"), QStringLiteral("genel_toplam"), QStringLiteral("siparis_not"),
+          QStringLiteral("siparis_yanit")},
+         1);
+    ekle("ap_SiparisAnalizDetay", QStringLiteral("EXEC ap_SiparisAnalizDetay :PLASIYERKODU,:BASLANGIC,:BITIS"), analiz,
+         {QStringLiteral("siparis_no"), QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"),
+          QStringLiteral("CARI_KODU"), QStringLiteral("miktar"), QStringLiteral("STOK_DURUM"), QStringLiteral("ISK1"),
+          QStringLiteral("ISK2"), QStringLiteral("ISK3"), QStringLiteral("ISK4"), QStringLiteral("ISK5"),
+          QStringLiteral("ISK6"), QStringLiteral("KAYIT_ID"), QStringLiteral("GONDEREN_ID"), QStringLiteral("net_fiat"),
+          QStringLiteral("nettutar"), QStringLiteral("kdvnettutar")},
+         1);
+    ekle("ap_PlasiyerBildirim", QStringLiteral("EXEC ap_PlasiyerBildirim"), {},
+         {QStringLiteral("BASLIK"), QStringLiteral("ACIKLAMA")}, 1);
+    ekle("ap_PlasiyerPrim", QStringLiteral("EXEC ap_PlasiyerPrim :PLASIYERKODU,:BASLAMA,:BITIS"),
+         p({bos(QStringLiteral("PLASIYERKODU")), tarih(QStringLiteral("BASLAMA"), yilBasi),
+            tarih(QStringLiteral("BITIS"), yilSonu)}),
+         {QStringLiteral("TIPI"), QStringLiteral("BELGE_NO"), QStringLiteral("TARIH"), QStringLiteral("CARI_KOD"),
+          QStringLiteral("CARI_ISIM"), QStringLiteral("ACIKLAMA"), QStringLiteral("TUTAR"), QStringLiteral("PRIM")},
+         1);
+    ekle("ap_PlsMarkaAnaliz", QStringLiteral("EXEC ap_PlsMarkaAnaliz :PLASIYERKODU,:STARTMONTH,:ENDMONTH"),
+         p({metin(QStringLiteral("PLASIYERKODU"), QStringLiteral("P02")), tam(QStringLiteral("STARTMONTH"), 1),
+            tam(QStringLiteral("ENDMONTH"), 12)}),
+         {QStringLiteral("marka"), QStringLiteral("satis_tutari")}, 1);
+    ekle("ap_AramaSorgulama", QStringLiteral("ap_AramaSorgulama :PLAKODU,:BASTARIH,:BITTARIH"),
+         p({metin(QStringLiteral("PLAKODU"), QStringLiteral("P03")), tarih(QStringLiteral("BASTARIH"), yilBasi),
+            tarih(QStringLiteral("BITTARIH"), yilSonu)}),
+         {QStringLiteral("KULLID"), QStringLiteral("cari_isim"), QStringLiteral("ZAMANI"), QStringLiteral("KISIT1"),
+          QStringLiteral("SONUC")},
+         1);
+    ekle("ap_OnlineMusteri", QStringLiteral("EXEC ap_OnlineMusteri :PLASIYERKODU,:COMPANY"),
+         p({metin(QStringLiteral("PLASIYERKODU"), QStringLiteral("P04")),
+            metin(QStringLiteral("COMPANY"), QStringLiteral("Tevraoto"))}),
+         {QStringLiteral("cari_kod"), QStringLiteral("cari_isim"), QStringLiteral("UIP"), QStringLiteral("UTERM"),
+          QStringLiteral("UVERSIYON"), QStringLiteral("SORGU_SAYISI"), QStringLiteral("AKTIF_SURE"),
+          QStringLiteral("UTIME"), QStringLiteral("PERIOD")});
 }
 
 void TestIstemciCumleleri::cumleCalisir()
