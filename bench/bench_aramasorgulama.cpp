@@ -111,7 +111,7 @@ int main(int argc, char **argv)
         {QStringLiteral("BITTARIH"), db::Type::Date, db::Direction::Input, QDate(2024, 12, 31)}};
 
     // warm-up: the statement prepared, the grid filled once
-    grid.setRowSet(baglanti->execute(Sorgu, parametreler).first());
+    grid.setRowSet(db::RowSet(baglanti->execute(Sorgu, parametreler).first()));
 
     Olcum a, b;
     int satirlar = 0;

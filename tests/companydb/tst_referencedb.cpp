@@ -80,9 +80,12 @@ void TestReferenceDb::ilkAcilistaOlusturulur()
     QVERIFY(!QFile::exists(yol + QStringLiteral(".building")));
     QCOMPARE(companydb::schemaVersion(yol), companydb::SchemaVersion);
     // the next start finds it and keeps it
-    dosyadanDeger(yol, QStringLiteral("INSERT INTO TB_ARAMA (KULLID, SONUC) VALUES ('B0009', 1)"));
+    dosyadanDeger(yol, QStringLiteral("INSERT INTO TB_ARAMA (KULLID, KISIT1, SONUC) VALUES ('B0009', 'kalır', 1)"));
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
-    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM TB_ARAMA WHERE KULLID = 'B0009'")).toInt(), 1);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM TB_ARAMA WHERE KULLID = 'B0009' AND KISIT1 = "
+                                               "'kalır'"))
+                 .toInt(),
+             1);
     QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM TB_STOKSABIT")).toInt(), 5000);
 }
 
@@ -131,7 +134,7 @@ void TestReferenceDb::yordamlarYenilenir()
         c->execute(
             QStringLiteral("INSERT INTO sys_procedures (name, params, body) VALUES ('ap_Ozel', '', 'SELECT 2 AS X')"));
         c->execute(QStringLiteral("UPDATE sys_bilgi SET deger = 'eski' WHERE anahtar = 'prosedur_ozeti'"));
-        c->execute(QStringLiteral("INSERT INTO TB_ARAMA (KULLID, SONUC) VALUES ('B0001', 3)"));
+        c->execute(QStringLiteral("INSERT INTO TB_ARAMA (KULLID, KISIT1, SONUC) VALUES ('B0001', 'kalır', 3)"));
     }
     QVERIFY(!companydb::ensureReferenceDatabase(yol));
     QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT body FROM sys_procedures WHERE name = 'ap_Marka'")).toString(),
@@ -139,7 +142,10 @@ void TestReferenceDb::yordamlarYenilenir()
     QCOMPARE(dosyadanDeger(yol, QStringLiteral("EXEC ap_Marka")).toString(), QStringLiteral("AKSAN"));
     // what the file holds besides stays: its own procedure and its data
     QCOMPARE(dosyadanDeger(yol, QStringLiteral("EXEC ap_Ozel")).toInt(), 2);
-    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM TB_ARAMA WHERE KULLID = 'B0001'")).toInt(), 1);
+    QCOMPARE(dosyadanDeger(yol, QStringLiteral("SELECT count(*) FROM TB_ARAMA WHERE KULLID = 'B0001' AND KISIT1 = "
+                                               "'kalır'"))
+                 .toInt(),
+             1);
 }
 
 void TestReferenceDb::yeniSemaDokunulmaz()

@@ -409,12 +409,16 @@ void TestSepetSiparis::sevkTipleri()
     // a customer limited to his own list
     QCOMPARE(tipler(QStringLiteral("B0003"), false).first,
              QStringList({QString(), QStringLiteral("ANLAŞMALI KARGO"), QStringLiteral("MÜŞTERİ TESLİM ALACAK")}));
-    // after an order with a type, its row tells the date of that last order
+    // after an order with a type, its row tells the date of that last order; the other rows keep
+    // the dates of the customer's earlier orders
+    const db::RowSet once = tipler(Cari, false).second;
+    QVERIFY(once.text(2, QStringLiteral("SEVK_DETAY")) != QStringLiteral("Son sipariş 17.03.2025"));
     m_db->calistir(SiparisKaydet, siparisParametreleri(true, false));
     const db::RowSet son = tipler(Cari, false).second;
     QCOMPARE(son.text(2, QStringLiteral("SEVK_TIPI")), QStringLiteral("AMBAR"));
     QCOMPARE(son.text(2, QStringLiteral("SEVK_DETAY")), QStringLiteral("Son sipariş 17.03.2025"));
-    QCOMPARE(son.text(1, QStringLiteral("SEVK_DETAY")), QString());
+    QCOMPARE(son.text(1, QStringLiteral("SEVK_DETAY")), once.text(1, QStringLiteral("SEVK_DETAY")));
+    QCOMPARE(son.text(3, QStringLiteral("SEVK_DETAY")), QString());
 }
 
 void TestSepetSiparis::odemeyeYonlendirme_data()
