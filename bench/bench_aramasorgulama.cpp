@@ -3,7 +3,8 @@
 //   (a) the bare call "ap_AramaSorgulama :PLAKODU,:BASTARIH,:BITTARIH" for one representative over
 //       the year;
 //   (b) the same call with its rows filled into a grid of the grid kit (the report's five columns
-//       and its count footer), first screen painted.
+//       and its count footer), first screen painted;
+//   (c) the same without painting: what the grid costs apart from the screen.
 // Each by wall-clock and by process CPU time; the figure to report is the ratio b/a of the medians
 // (budget: 1.2).
 //
@@ -113,7 +114,7 @@ int main(int argc, char **argv)
     // warm-up: the statement prepared, the grid filled once
     grid.setRowSet(db::RowSet(baglanti->execute(Sorgu, parametreler).first()));
 
-    Olcum a, b;
+    Olcum a, b, c;
     int satirlar = 0;
     for (int r = 0; r < runs; ++r) {
         a.ekle([&] { satirlar = baglanti->execute(Sorgu, parametreler).first().rowCount(); });
@@ -122,6 +123,10 @@ int main(int argc, char **argv)
             grid.setRowSet(sonuc.rowSets.isEmpty() ? db::RowSet() : std::move(sonuc.rowSets.first()));
             grid.footer()->repaint();
             grid.tableView()->viewport()->repaint();
+        });
+        c.ekle([&] {
+            db::Result sonuc = baglanti->execute(Sorgu, parametreler);
+            grid.setRowSet(sonuc.rowSets.isEmpty() ? db::RowSet() : std::move(sonuc.rowSets.first()));
         });
     }
     if (satirlar == 0 || grid.rowCount() != satirlar) {
@@ -132,6 +137,7 @@ int main(int argc, char **argv)
                 qPrintable(Plasiyer), satirlar, runs);
     yaz("(a) bare ap_AramaSorgulama", a);
     yaz("(b) the grid filled, painted", b);
+    yaz("(c) the grid filled, not painted", c);
     const bool tamam = karar("b/a", b, a, 1.2);
     return smoke || tamam ? 0 : 1;
 }

@@ -383,6 +383,7 @@ void plasiyerRaporlari(SqliteFile &file)
                 file.scalar(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'tohum'")).toUInt();
             detail::demoPlasiyerVerisiYaz(file, tohum, db::Clock::today());
         }
+        file.exec("PRAGMA analysis_limit = 1000; ANALYZE TB_ARAMA; ANALYZE tb_siparis; ANALYZE tb_siparisdetay;");
         file.exec("PRAGMA user_version = 12");
         file.exec("COMMIT");
     } catch (const std::exception &) { // undone, then passed on
