@@ -160,7 +160,10 @@ void TestSiparisSayfasi::onaylanmisSiparisSepeteTekrar()
     QFETCH(bool, evet);
     ac(s("B0001"));
     goster(m_sayfa->tab_onaylanmissiparistakibi);
-    QCOMPARE(m_sayfa->grdOnaylanmisSiparis->rowCount(), 1);
+    // the demo order transferred and the year's orders behind the customer's invoices
+    QCOMPARE(m_sayfa->grdOnaylanmisSiparis->rowCount(),
+             m_ortam->deger(s("select count(*) from tb_siparis where cari_kodu='B0001' and onaylanmis='E'")).toInt());
+    QVERIFY(m_sayfa->grdOnaylanmisSiparis->rowCount() > 1);
     const qint64 no = m_sayfa->grdOnaylanmisSiparis->value(0, s("grdvOnaylanmisSiparisNo")).toLongLong();
     QVERIFY(!m_sayfa->grdOnaylanmisSiparis->value(0, s("grdvOnaylanmisEntegreNo")).toString().isEmpty());
     const int once = m_ortam->deger(s("select count(*) from tb_sepet where cari_kodu='B0001'")).toInt();
