@@ -69,10 +69,14 @@ void demoDuyuruVerisiYaz(SqliteFile &file, const QDate &bugun);
 
 namespace companydb::detail {
 
-// The representatives' history (demoplasiyer.cpp): the web orders behind the sales invoices of the
-// year before `bugun` (transferred) and a few placed today (waiting), a year of the customers'
-// catalogue searches, the announcements for the representatives and one representative's own bonus
-// rates. Runs after the invoices and the demo orders are written, inside the caller's transaction.
+// The representatives' history (demoplasiyer.cpp): a year of the customers' catalogue searches up to
+// `bugun`, the announcements for the representatives and one representative's own bonus rates. Runs
+// inside the caller's transaction.
 void demoPlasiyerVerisiYaz(SqliteFile &file, quint32 tohum, const QDate &bugun);
+
+// The representatives' orders (demoplasiyer.cpp): the web orders behind the sales invoices of the
+// year before `bugun` (transferred) and one placed today per representative (waiting). Runs after
+// the invoices and the demo orders are written, inside the caller's transaction.
+void demoPlasiyerSiparisleriYaz(SqliteFile &file, quint32 tohum, const QDate &bugun);
 
 } // namespace companydb::detail

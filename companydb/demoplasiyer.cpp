@@ -1,7 +1,7 @@
 // The demo company's representative history: the web orders behind the last year's sales invoices
-// and a few placed today, the customers' catalogue searches of the last year, the bonus rates of
-// one representative and the announcements for the representatives. Read after the invoices
-// (demofatura.cpp) and the demo orders, from what they wrote.
+// and a few placed today (read after the invoices of demofatura.cpp and the demo orders, from what
+// they wrote), the customers' catalogue searches of the last year, the bonus rates of one
+// representative and the announcements for the representatives.
 
 #include "companydb/demodata.h"
 #include "companydb/sqlitefile.h"
@@ -291,10 +291,15 @@ void bildirimleriYaz(SqliteFile &file, const QDate &bugun)
 
 } // namespace
 
+void demoPlasiyerSiparisleriYaz(SqliteFile &file, quint32 tohum, const QDate &bugun)
+{
+    Zar zar(tohum ^ 0x504C5353u);
+    siparisleriYaz(file, zar, bugun);
+}
+
 void demoPlasiyerVerisiYaz(SqliteFile &file, quint32 tohum, const QDate &bugun)
 {
     Zar zar(tohum ^ 0x504C5356u);
-    siparisleriYaz(file, zar, bugun);
     aramalariYaz(file, zar, bugun);
     bildirimleriYaz(file, bugun);
     // The first representative has rates of his own for sales and collections.

@@ -382,6 +382,7 @@ void plasiyerRaporlari(SqliteFile &file)
             const quint32 tohum =
                 file.scalar(QStringLiteral("SELECT deger FROM sys_bilgi WHERE anahtar = 'tohum'")).toUInt();
             detail::demoPlasiyerVerisiYaz(file, tohum, db::Clock::today());
+            detail::demoPlasiyerSiparisleriYaz(file, tohum, db::Clock::today());
         }
         file.exec("PRAGMA analysis_limit = 1000; ANALYZE TB_ARAMA; ANALYZE tb_siparis; ANALYZE tb_siparisdetay;");
         file.exec("PRAGMA user_version = 12");
@@ -441,6 +442,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             detail::demoVerisiYaz(file, demo);
             detail::demoKatalogVerisiYaz(file, demo.tohum, demo.bugun, demo.resimler);
             detail::demoDuyuruVerisiYaz(file, demo.bugun);
+            detail::demoPlasiyerVerisiYaz(file, demo.tohum, demo.bugun);
             file.exec(detail::script(QStringLiteral("indexes")));
             file.exec(detail::script(QStringLiteral("searchtext")));
             file.exec(detail::script(QStringLiteral("search")));
@@ -462,9 +464,9 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             SqliteFile file(building);
             file.exec("BEGIN");
             detail::demoSiparisleriniDuzenle(file, today);
-            detail::demoPlasiyerVerisiYaz(file, options.seed, today);
+            detail::demoPlasiyerSiparisleriYaz(file, options.seed, today);
             file.exec("COMMIT");
-            file.exec("PRAGMA analysis_limit = 1000; ANALYZE TB_ARAMA; ANALYZE tb_siparis; ANALYZE tb_siparisdetay;");
+            file.exec("PRAGMA analysis_limit = 1000; ANALYZE tb_siparis; ANALYZE tb_siparisdetay;");
         }
         removeDatabaseFiles(path);
         if (!QFile::rename(building, path))
