@@ -13,10 +13,6 @@ namespace {
 
 const QString Bayi = ornek("bayi"); // has an open basket with approved lines
 
-db::Param real(const QString &name, double value)
-{
-    return {name, db::Type::Real, db::Direction::Input, value};
-}
 db::Param output(const QString &name, db::Type type)
 {
     return {name, type, db::Direction::Output, type == db::Type::Integer ? QVariant(0) : QVariant(0.0)};

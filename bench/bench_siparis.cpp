@@ -12,6 +12,7 @@
 //   bench_siparis [runs]        (default 15; run the release build offscreen)
 
 #include "app/cerceve/adlar.h"
+#include "app/cerceve/calismaalani.h"
 #include "app/core/context.h"
 #include "app/core/user.h"
 #include "bench/olcum.h"
@@ -19,7 +20,6 @@
 #include "db/clock.h"
 #include "db/connection.h"
 #include "db/sqlite/sqliteconnection.h"
-#include "orders/calismaalani.h"
 #include "orders/onaymasasi.h"
 #include "orders/onaysayfasi.h"
 #include "orders/siparissayfasi.h"

@@ -3,7 +3,6 @@
 #include "app/cerceve/hizmet/calismaalani.h"
 #include "app/cerceve/hizmet/duyurubandi.h"
 #include "app/cerceve/hizmet/musteri.h"
-#include "app/cerceve/hizmet/plasiyer.h"
 #include "app/cerceve/hizmet/sepet.h"
 #include "app/core/context.h"
 #include "app/core/datalistemodul.h"
@@ -50,6 +49,7 @@ class KatalogModulu final : public Modul
 {
 public:
     QString ad() const override { return QStringLiteral("katalog"); }
+    QStringList gerekenler() const override { return {QStringLiteral("satis")}; }
 
     void kaydet(ModulKaydi &kayit) override
     {
@@ -67,6 +67,21 @@ public:
         kayit.hizmetSun<UrunPencereleriHizmeti>(std::make_unique<KatalogUrunPencereleri>(
             kayit.context(), kayit.context().dataModul().dbSirket(),
             [arama](const QString &liste) { arama->tamamlayiciIleAra(liste); }));
+        kayit.hizmetSun<UrunTanimHizmeti>(
+            std::make_unique<KatalogTanimPencereleri>(kayit.context(), kayit.context().dataModul().dbSirket()));
+
+        // The critical stock list on the sales support desk; the representative's stock lists in
+        // his area.
+        AppContext &context = kayit.context();
+        db::Connection &dbSirket = context.dataModul().dbSirket();
+        kayit.gerekli<SatisDestekHizmeti>().sayfaEkle(
+            icsayfa::KritikStok, QStringLiteral("Kritik Stok Raporu"),
+            new TStokListesiSayfasi(context, dbSirket, TStokListesiSayfasi::Tur::KritikStok));
+        PlasiyerAlaniHizmeti &plasiyer = kayit.gerekli<PlasiyerAlaniHizmeti>();
+        plasiyer.sayfaEkle(icsayfa::HareketsizStok, QStringLiteral("Hareketsiz Stok"),
+                           new TStokListesiSayfasi(context, dbSirket, TStokListesiSayfasi::Tur::Hareketsiz));
+        plasiyer.sayfaEkle(icsayfa::FiyatDegisen, QStringLiteral("Fiyatı Değişen Ürünler"),
+                           new TStokListesiSayfasi(context, dbSirket, TStokListesiSayfasi::Tur::FiyatDegisen));
     }
 
     void hazirla(ModulKaydi &kayit) override
@@ -75,23 +90,6 @@ public:
         // balances of finance.
         kayit.gerekli<SepetHizmeti>();
         kayit.gerekli<SiparisBakiyeHizmeti>();
-        // The catalogue's editors for staff are a page of the sales-support desk where the program
-        // has one.
-        AppContext &context = kayit.context();
-        db::Connection &dbSirket = context.dataModul().dbSirket();
-        if (SatisDestekHizmeti *destek = context.hizmetler().bul<SatisDestekHizmeti>()) {
-            destek->sayfaEkle(QStringLiteral("tabIslemler"), QStringLiteral("İşlemler"),
-                              new TIslemlerSayfasi(context, dbSirket));
-            destek->sayfaEkle(QStringLiteral("tabKritikStok"), QStringLiteral("Kritik Stok Raporu"),
-                              new TStokListesiSayfasi(context, dbSirket, TStokListesiSayfasi::Tur::KritikStok));
-        }
-        // The representative's stock lists are pages of his area.
-        if (PlasiyerSayfasiHizmeti *plasiyer = context.hizmetler().bul<PlasiyerSayfasiHizmeti>()) {
-            plasiyer->sayfaEkle(QStringLiteral("tabHareketsizStok"), QStringLiteral("Hareketsiz Stok"),
-                                new TStokListesiSayfasi(context, dbSirket, TStokListesiSayfasi::Tur::Hareketsiz));
-            plasiyer->sayfaEkle(QStringLiteral("tabFiyatDegisen"), QStringLiteral("Fiyatı Değişen Ürünler"),
-                                new TStokListesiSayfasi(context, dbSirket, TStokListesiSayfasi::Tur::FiyatDegisen));
-        }
     }
 };
 

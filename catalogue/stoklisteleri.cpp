@@ -137,9 +137,6 @@ QPushButton *dugme(const char *ad, const QString &yazi, QWidget *parent)
     return b;
 }
 
-const char *const Aylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
-                             "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
-
 void aracSutunu(Grid *grid, const AppContext &context)
 {
     for (const QString &ad : grid->columnNames()) {
@@ -272,8 +269,8 @@ TStokSayfasi::TStokSayfasi(AppContext &context, db::Connection &dbSirket, QWidge
     cmbMarkaSon = new QComboBox(marka);
     cmbMarkaSon->setObjectName(QStringLiteral("cmbMarkaSon"));
     for (int ay = 1; ay <= 12; ++ay) {
-        cmbMarkaILK->addItem(QString::fromUtf8(Aylar[ay - 1]), ay);
-        cmbMarkaSon->addItem(QString::fromUtf8(Aylar[ay - 1]), ay);
+        cmbMarkaILK->addItem(format::ayAdlari().at(ay - 1), ay);
+        cmbMarkaSon->addItem(format::ayAdlari().at(ay - 1), ay);
     }
     cmbMarkaILK->setCurrentIndex(0);
     cmbMarkaSon->setCurrentIndex(11);

@@ -73,43 +73,30 @@ void KatalogUrunPencereleri::stokHareket(const QString &stokKodu)
     runModal(pencere);
 }
 
-TIslemlerSayfasi::TIslemlerSayfasi(AppContext &context, db::Connection &dbSirket, QWidget *parent)
-    : QWidget(parent), m_context(context), m_dbSirket(dbSirket)
+KatalogTanimPencereleri::KatalogTanimPencereleri(AppContext &context, db::Connection &dbSirket)
+    : m_context(context), m_dbSirket(dbSirket)
 {
-    auto *yerlesim = new QGridLayout(this);
-    auto *muadil = new QPushButton(QStringLiteral("Muadil Ürün Tanımlama"), this);
-    muadil->setObjectName(QStringLiteral("btnMuadil"));
-    muadil->setMinimumSize(220, 48);
-    yerlesim->addWidget(muadil, 0, 0);
-    auto *tamamlayici = new QPushButton(QStringLiteral("Tamamlayıcı Ürün Tanımlama"), this);
-    tamamlayici->setObjectName(QStringLiteral("btnTamamlayici"));
-    tamamlayici->setMinimumSize(220, 48);
-    yerlesim->addWidget(tamamlayici, 0, 1);
-    auto *robot = new QPushButton(QStringLiteral("Robot Kelime Kayıtları"), this);
-    robot->setObjectName(QStringLiteral("btnRobot"));
-    robot->setMinimumSize(220, 48);
-    yerlesim->addWidget(robot, 0, 2);
-    yerlesim->setRowStretch(1, 1);
-    yerlesim->setColumnStretch(3, 1);
-    sinir::baglan(muadil, &QPushButton::clicked, this, &TIslemlerSayfasi::btnMuadilClick);
-    sinir::baglan(tamamlayici, &QPushButton::clicked, this, &TIslemlerSayfasi::btnTamamlayiciClick);
-    sinir::baglan(robot, &QPushButton::clicked, this, &TIslemlerSayfasi::btnRobotClick);
 }
 
-void TIslemlerSayfasi::btnMuadilClick()
+QWidget *KatalogTanimPencereleri::ebeveyn() const
 {
-    TfrmStokMuadil pencere(m_context, m_dbSirket, this);
+    return m_context.anaPencere() ? m_context.anaPencere()->pencere() : nullptr;
+}
+
+void KatalogTanimPencereleri::muadilTanimla()
+{
+    TfrmStokMuadil pencere(m_context, m_dbSirket, ebeveyn());
     runModal(pencere);
 }
 
-void TIslemlerSayfasi::btnTamamlayiciClick()
+void KatalogTanimPencereleri::tamamlayiciTanimla()
 {
-    TfrmTamamlayici pencere(m_context, m_dbSirket, this);
+    TfrmTamamlayici pencere(m_context, m_dbSirket, ebeveyn());
     runModal(pencere);
 }
 
-void TIslemlerSayfasi::btnRobotClick()
+void KatalogTanimPencereleri::robotKelimeleri()
 {
-    TfrmRobot pencere(m_context, m_dbSirket, this);
+    TfrmRobot pencere(m_context, m_dbSirket, ebeveyn());
     runModal(pencere);
 }

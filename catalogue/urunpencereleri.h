@@ -34,18 +34,19 @@ private:
     std::function<void(const QString &)> m_tamamlayiciAra;
 };
 
-// The sales-support desk's page "İşlemler" (tabIslemler): the catalogue's editors for staff.
-class TIslemlerSayfasi : public QWidget
+// The catalogue's editors for head office, opened over the main window.
+class KatalogTanimPencereleri final : public UrunTanimHizmeti
 {
-    Q_OBJECT
 public:
-    TIslemlerSayfasi(AppContext &context, db::Connection &dbSirket, QWidget *parent = nullptr);
+    KatalogTanimPencereleri(AppContext &context, db::Connection &dbSirket);
 
-    void btnMuadilClick();
-    void btnTamamlayiciClick();
-    void btnRobotClick();
+    void muadilTanimla() override;
+    void tamamlayiciTanimla() override;
+    void robotKelimeleri() override;
 
 private:
+    QWidget *ebeveyn() const;
+
     AppContext &m_context;
     db::Connection &m_dbSirket;
 };

@@ -23,19 +23,6 @@ namespace {
 // Deterministic randomness: the raw output of mt19937 is fixed by the standard, the helpers
 // below turn it into ranges the same way on every platform.
 
-class Zar
-{
-public:
-    explicit Zar(quint32 tohum) : m_motor(tohum) {}
-    quint32 sayi() { return quint32(m_motor()); }
-    int arasi(int enAz, int enCok) { return enAz + int(sayi() % quint32(enCok - enAz + 1)); }
-    double ondalik(double enAz, double enCok) { return enAz + (enCok - enAz) * (sayi() / 4294967296.0); }
-    bool olasilik(double p) { return sayi() / 4294967296.0 < p; }
-
-private:
-    std::mt19937 m_motor;
-};
-
 // A value from a number alone (for OEM numbers and other per-part values that must not depend on
 // the order in which parts are written).
 quint64 karistir(quint64 x)

@@ -2,8 +2,24 @@
 
 #include <QDate>
 #include <QString>
+#include <random>
 
 namespace companydb::detail {
+
+// The demo's dice: each generator draws from its own, seeded from the company's seed, so that the
+// same seed always gives the same data.
+class Zar
+{
+public:
+    explicit Zar(quint32 tohum) : m_motor(tohum) {}
+    quint32 sayi() { return quint32(m_motor()); }
+    int arasi(int enAz, int enCok) { return enAz + int(sayi() % quint32(enCok - enAz + 1)); }
+    double ondalik(double enAz, double enCok) { return enAz + (enCok - enAz) * (sayi() / 4294967296.0); }
+    bool olasilik(double p) { return sayi() / 4294967296.0 < p; }
+
+private:
+    std::mt19937 m_motor;
+};
 
 class SqliteFile;
 
@@ -70,8 +86,8 @@ void demoDuyuruVerisiYaz(SqliteFile &file, const QDate &bugun);
 namespace companydb::detail {
 
 // The representatives' history (demoplasiyer.cpp): a year of the customers' catalogue searches up to
-// `bugun`, the announcements for the representatives and one representative's own bonus rates. Runs
-// inside the caller's transaction.
+// `bugun`, the announcements for the representatives, one representative's own bonus rates, and
+// the sales delivery notes of the ERP orders' deliveries. Runs inside the caller's transaction.
 void demoPlasiyerVerisiYaz(SqliteFile &file, quint32 tohum, const QDate &bugun);
 
 // The representatives' orders (demoplasiyer.cpp): the web orders behind the sales invoices of the

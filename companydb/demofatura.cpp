@@ -14,17 +14,6 @@ namespace companydb::detail {
 
 namespace {
 
-class Zar
-{
-public:
-    explicit Zar(quint32 tohum) : m_motor(tohum) {}
-    int arasi(int enAz, int enCok) { return enAz + int(quint32(m_motor()) % quint32(enCok - enAz + 1)); }
-    bool olasilik(double p) { return quint32(m_motor()) / 4294967296.0 < p; }
-
-private:
-    std::mt19937 m_motor;
-};
-
 QString u(const char *utf8)
 {
     return QString::fromUtf8(utf8);

@@ -17,19 +17,6 @@ namespace companydb::detail {
 namespace {
 
 // Its own sequence of draws, so that the other demo data does not move when this one changes.
-class Zar
-{
-public:
-    explicit Zar(quint32 tohum) : m_motor(tohum) {}
-    quint32 sayi() { return quint32(m_motor()); }
-    int arasi(int enAz, int enCok) { return enAz + int(sayi() % quint32(enCok - enAz + 1)); }
-    double ondalik(double enAz, double enCok) { return enAz + (enCok - enAz) * (sayi() / 4294967296.0); }
-    bool olasilik(double p) { return sayi() / 4294967296.0 < p; }
-
-private:
-    std::mt19937 m_motor;
-};
-
 double kurus(double tutar)
 {
     return std::round(tutar * 100.0) / 100.0;

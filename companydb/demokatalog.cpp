@@ -15,18 +15,6 @@ namespace companydb::detail {
 namespace {
 
 // Its own sequence of draws, so that the other demo data does not move when this one changes.
-class Zar
-{
-public:
-    explicit Zar(quint32 tohum) : m_motor(tohum ^ 0x6b61746bu) {}
-    quint32 sayi() { return quint32(m_motor()); }
-    int arasi(int enAz, int enCok) { return enAz + int(sayi() % quint32(enCok - enAz + 1)); }
-    bool olasilik(double p) { return sayi() / 4294967296.0 < p; }
-
-private:
-    std::mt19937 m_motor;
-};
-
 QByteArray kaynakDosyasi(const QString &ad)
 {
     QFile dosya(QStringLiteral(":/companydb/resimler/") + ad);
@@ -130,7 +118,7 @@ void hareketler(SqliteFile &file, Zar &zar, const QDate &bugun)
 
 void demoKatalogVerisiYaz(SqliteFile &file, quint32 tohum, const QDate &bugun, bool resimlerVar)
 {
-    Zar zar(tohum);
+    Zar zar(tohum ^ 0x6b61746bu);
     if (resimlerVar)
         resimler(file);
     hareketler(file, zar, bugun);

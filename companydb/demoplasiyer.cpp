@@ -17,17 +17,6 @@ namespace companydb::detail {
 
 namespace {
 
-class Zar
-{
-public:
-    explicit Zar(quint32 tohum) : m_motor(tohum) {}
-    int arasi(int enAz, int enCok) { return enAz + int(quint32(m_motor()) % quint32(enCok - enAz + 1)); }
-    bool olasilik(double p) { return quint32(m_motor()) / 4294967296.0 < p; }
-
-private:
-    std::mt19937 m_motor;
-};
-
 QString u(const char *utf8)
 {
     return QString::fromUtf8(utf8);
@@ -289,6 +278,32 @@ void bildirimleriYaz(SqliteFile &file, const QDate &bugun)
             .run();
 }
 
+// The sales delivery notes of the ERP orders' deliveries: each order delivered in part so far went
+// out on one delivery note two days after the order (heads and their extra fields). Those of the
+// last sixty days are not invoiced yet (TIPI 2, open): the representatives' pending delivery notes.
+void irsaliyeleriYaz(SqliteFile &file, const QDate &bugun)
+{
+    const QString gun = bugun.toString(Qt::ISODate);
+    file.exec(QStringLiteral(R"(INSERT OR IGNORE INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH,
+        TIPI, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM, KDV_DAHILMI, KOD1, ACIKLAMA, KAYITTARIHI, KOSULKODU,
+        FATKALEM_ADEDI, PLA_KODU)
+      SELECT 0, '3', printf('I%014d', CAST(substr(t.FISNO, 2) AS INTEGER)), t.STHAR_ACIKLAMA, datetime(date(min(t.STHAR_TARIH), '+2 days')),
+             CASE WHEN date(min(t.STHAR_TARIH), '+2 days') >= date('{BUGUN}', '-60 days') THEN 2 ELSE 1 END,
+             round(sum(t.FIRMA_DOVTUT * t.STHAR_BF), 2),
+             round(sum(t.FIRMA_DOVTUT * (t.STHAR_BF - t.STHAR_NF)), 2),
+             round(sum(t.FIRMA_DOVTUT * t.STHAR_NF) * 0.2, 2),
+             round(sum(t.FIRMA_DOVTUT * t.STHAR_NF) * 1.2, 2), 'H', c.PLASIYER_KODU, t.FISNO,
+             datetime(date(min(t.STHAR_TARIH), '+2 days'), '+10 hours'), c.KOSUL_KODU, count(*), c.PLASIYER_KODU
+      FROM TBLSIPATRA t
+      JOIN TB_CARISABIT c ON c.cari_kod = t.STHAR_ACIKLAMA
+      WHERE t.STHAR_GCKOD = 'C' AND t.FIRMA_DOVTUT > 0 AND date(t.STHAR_TARIH, '+2 days') <= date('{BUGUN}')
+      GROUP BY t.FISNO, t.STHAR_ACIKLAMA, c.PLASIYER_KODU, c.KOSUL_KODU)")
+                  .replace(QStringLiteral("{BUGUN}"), gun));
+    file.exec(R"(INSERT OR IGNORE INTO TBLFATUEK (SUBE_KODU, FKOD, FATIRSNO, CKOD, ACIK1, ACIK2, ACIK3, ACIK4)
+      SELECT 0, '3', FATIRS_NO, CARI_KODU, CAST(FATKALEM_ADEDI AS TEXT), 'Yurtiçi Kargo', 'H', 'Aynı gün sevk'
+      FROM TBLFATUIRS WHERE FTIRSIP = '3')");
+}
+
 } // namespace
 
 void demoPlasiyerSiparisleriYaz(SqliteFile &file, quint32 tohum, const QDate &bugun)
@@ -302,6 +317,7 @@ void demoPlasiyerVerisiYaz(SqliteFile &file, quint32 tohum, const QDate &bugun)
     Zar zar(tohum ^ 0x504C5356u);
     aramalariYaz(file, zar, bugun);
     bildirimleriYaz(file, bugun);
+    irsaliyeleriYaz(file, bugun);
     // The first representative has rates of his own for sales and collections.
     file.exec("INSERT OR REPLACE INTO TB_PRIMORAN (PLASIYER_KODU, BELGE_TIPI, ORAN) VALUES ('P01', 'SATIS', 3), "
               "('P01', 'TAHSILAT', 1)");

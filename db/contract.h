@@ -2,6 +2,7 @@
 
 #include "db/value.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,27 @@ inline Param integer(const QString &name, qint64 value)
 inline Param boolean(const QString &name, bool value)
 {
     return {name, Type::Boolean, Direction::Input, value};
+}
+inline Param real(const QString &name, double value)
+{
+    return {name, Type::Real, Direction::Input, value};
+}
+inline Param date(const QString &name, const QDate &value)
+{
+    return {name, Type::Date, Direction::Input, value};
+}
+// A parameter sent without a value (NULL).
+inline Param null(const QString &name, Type type = Type::Text)
+{
+    return {name, type, Direction::Input, QVariant()};
+}
+// The columns the client reads, as plain names.
+inline QStringList columns(std::initializer_list<const char *> names)
+{
+    QStringList list;
+    for (const char *name : names)
+        list << QString::fromLatin1(name);
+    return list;
 }
 
 // A sample value that stands for a record of the reference database's demo company by its role:

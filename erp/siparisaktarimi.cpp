@@ -105,7 +105,7 @@ ErpAktarimHizmeti::Sonuc TErpSiparisAktarimi::siparisiAktar(ErpSiparisAktarimi &
 
     if (m_context.properties().IsIrsaliye && SorguGoster(IrsaliyeyeCevrilsinMi)) {
         if (SiparisBakiyeIslemHizmeti *irsaliye = m_context.hizmetler().bul<SiparisBakiyeIslemHizmeti>())
-            irsaliye->irsaliyeyeCevir(aktarim.cariKodu);
+            irsaliye->irsaliyeyeCevir(aktarim.cariKodu, true);
         else
             MesajGoster(IrsaliyeYok, MesajDikkat);
     }

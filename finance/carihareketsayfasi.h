@@ -13,7 +13,6 @@ class TCariRaporlari;
 class TutarKutusu;
 
 // What the statement says when the window behind a movement is not part of this installation.
-inline const QString FaturaPenceresiYokMesaji = QStringLiteral("Fatura detay penceresi bu kurulumda bulunmamaktadır.");
 inline const QString EBelgePenceresiYokMesaji = QStringLiteral("e-Belge penceresi bu kurulumda bulunmamaktadır.");
 
 // The page "Cari Hareket" of the finance area (tabCariHareket): the current customer's account

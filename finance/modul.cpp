@@ -4,7 +4,6 @@
 #include "app/cerceve/hizmet/calismaalani.h"
 #include "app/cerceve/hizmet/finans.h"
 #include "app/cerceve/hizmet/katalog.h"
-#include "app/cerceve/hizmet/plasiyer.h"
 #include "app/core/datalistemodul.h"
 #include "app/core/settings.h"
 #include "finance/carihareketsayfasi.h"
@@ -17,7 +16,6 @@
 #include "finance/musterisecimi.h"
 #include "finance/musterisiparis.h"
 #include "finance/ortak.h"
-#include "finance/plasiyersayfasi.h"
 #include "finance/posraporu.h"
 #include "finance/tahsilatsayfalari.h"
 #include "finance/yaslandirmasayfasi.h"
@@ -79,10 +77,26 @@ private:
     AppContext &m_context;
 };
 
+// The bank accounts list of the finance area, reloaded from elsewhere (the desk's "İşlemler").
+class BankaHesaplari final : public BankaHesaplariHizmeti
+{
+public:
+    explicit BankaHesaplari(TFinansSayfasi &finans) : m_finans(&finans) {}
+    void bankaHesaplariniYenile() override
+    {
+        if (m_finans && m_finans->banka())
+            m_finans->banka()->tabBankaShow();
+    }
+
+private:
+    QPointer<TFinansSayfasi> m_finans; // owned by the frame
+};
+
 class FinansModulu final : public Modul
 {
 public:
     QString ad() const override { return QStringLiteral("finans"); }
+    QStringList gerekenler() const override { return {QStringLiteral("satis")}; }
 
     void kaydet(ModulKaydi &kayit) override
     {
@@ -98,7 +112,6 @@ public:
         auto raporlar = std::make_unique<TCariRaporlari>(context);
         TCariRaporlari &r = *raporlar;
         auto *finans = new TFinansSayfasi(context, r);
-        m_finans = finans;
         kayit.sayfaKoy(sayfa::Finans, finans);
         // The representative's customer lookup clears the statement, also when he keeps the customer.
         QPointer<TCariHareketSayfasi> cariHareket = finans->cariHareket();
@@ -107,22 +120,24 @@ public:
                 cariHareket->CariHareketTemizle();
         };
 
-        // The representative area with the pages of the accounts; the other subsystems add theirs.
-        auto *plasiyer = new TPlasiyerSayfasi;
-        plasiyer->sayfaEkle(QStringLiteral("tabTahsilatListesi"), QStringLiteral("Tahsilat Listesi"),
-                            new TTahsilatListesiSayfasi(context));
-        plasiyer->sayfaEkle(QStringLiteral("tabTahsilatAnalizi"), QStringLiteral("Tahsilat ve İade Analizi"),
-                            new TOdemeAnaliziSayfasi(context));
-        plasiyer->sayfaEkle(QStringLiteral("tabBolgeYaslandirma"), QStringLiteral("Bölge Yaşlandırma Listesi"),
-                            new TBolgeYaslandirmaSayfasi(context, r));
-        plasiyer->sayfaEkle(QStringLiteral("tabPlsSanalPos"), QStringLiteral("Sanal POS Raporu"),
-                            new TSanalPosRaporuSayfasi(context));
-        kayit.sayfaKoy(sayfa::Plasiyer, plasiyer);
+        // The representative area's pages of the accounts; the desk's BA/BS list of every customer
+        // on the finance area's query.
+        PlasiyerAlaniHizmeti &plasiyer = kayit.gerekli<PlasiyerAlaniHizmeti>();
+        plasiyer.sayfaEkle(icsayfa::ZiyaretListesi, QStringLiteral("Tahsilat Listesi"),
+                           new TTahsilatListesiSayfasi(context));
+        plasiyer.sayfaEkle(icsayfa::TahsilatAnalizi, QStringLiteral("Tahsilat ve İade Analizi"),
+                           new TOdemeAnaliziSayfasi(context));
+        plasiyer.sayfaEkle(icsayfa::BolgeYaslandirma, QStringLiteral("Bölge Yaşlandırma Listesi"),
+                           new TBolgeYaslandirmaSayfasi(context, r));
+        plasiyer.sayfaEkle(icsayfa::PlsSanalPos, QStringLiteral("Sanal POS Raporu"),
+                           new TSanalPosRaporuSayfasi(context));
+        kayit.gerekli<SatisDestekHizmeti>().sayfaEkle(icsayfa::BABSListesi, QStringLiteral("BA - BS"),
+                                                      new TBABSDestekSayfasi(finans->listeler()));
 
         kayit.hizmetSun<MusteriSecimHizmeti>(std::move(secim));
         kayit.hizmetSun<SiparisBakiyeHizmeti>(std::make_unique<SiparisBakiyePencereleri>(context));
         kayit.hizmetSun<CariRaporHizmeti>(std::move(raporlar));
-        kayit.hizmetSun<PlasiyerSayfasiHizmeti>(plasiyer);
+        kayit.hizmetSun<BankaHesaplariHizmeti>(std::make_unique<BankaHesaplari>(*finans));
         kayit.hizmetSun<FaturaHizmeti>(std::make_unique<FaturaPencereleri>(context));
 
         // Returns: the hidden tab that registers a request and opens the return page.
@@ -133,13 +148,7 @@ public:
     {
         // Choosing a customer clears the search first.
         kayit.gerekli<KatalogHizmeti>();
-        // The desk's BA/BS list of every customer, on the finance area's query.
-        kayit.gerekli<SatisDestekHizmeti>().sayfaEkle(QStringLiteral("tabBABSListesi"), QStringLiteral("BA - BS"),
-                                                      new TBABSDestekSayfasi(m_finans->listeler()));
     }
-
-private:
-    TFinansSayfasi *m_finans = nullptr; // owned by the frame
 };
 
 } // namespace

@@ -49,15 +49,6 @@ Grid *grid(QWidget *sayfa, const char *ad)
 
 } // namespace
 
-const QStringList &AyAdlari()
-{
-    static const QStringList adlar = {QStringLiteral("Ocak"),   QStringLiteral("Şubat"),   QStringLiteral("Mart"),
-                                      QStringLiteral("Nisan"),  QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
-                                      QStringLiteral("Temmuz"), QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
-                                      QStringLiteral("Ekim"),   QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
-    return adlar;
-}
-
 // --- Tahsilat Listesi ---
 
 TTahsilatListesiSayfasi::TTahsilatListesiSayfasi(AppContext &context, QWidget *parent)
@@ -176,7 +167,7 @@ TOdemeAnaliziSayfasi::TOdemeAnaliziSayfasi(AppContext &context, QWidget *parent)
         auto *kutu = new QComboBox(this);
         kutu->setObjectName(QLatin1String(ad));
         for (int ay = 1; ay <= 12; ++ay)
-            kutu->addItem(AyAdlari().at(ay - 1), ay);
+            kutu->addItem(format::ayAdlari().at(ay - 1), ay);
         kutu->setCurrentIndex(ilk - 1);
         return kutu;
     };

@@ -67,6 +67,3 @@ public:
 private:
     TTahsilatHizmeti m_hizmet;
 };
-
-// The month boxes' captions, "Ocak" to "Aralık" (values 1 to 12).
-const QStringList &AyAdlari();

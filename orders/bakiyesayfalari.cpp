@@ -14,7 +14,6 @@ namespace {
 
 const QString MiktarFormati = QStringLiteral(",0.;-,0.");
 constexpr Qt::Alignment Sag = Qt::AlignRight | Qt::AlignVCenter;
-const QString IslemYok = QStringLiteral("Bu işlem bu kurulumda kullanılamıyor: ERP bağlantısı kurulmamış.");
 
 GridColumn sutun(const QString &gorunum, const char *ad, const char *alan, const char *baslik, int genislik)
 {
@@ -75,12 +74,12 @@ void TSiparisBakiyeIslemSayfasi::grdSipBakiyeViewDblClick(int record)
         return;
     SiparisBakiyeIslemHizmeti *erp = m_context.hizmetler().bul<SiparisBakiyeIslemHizmeti>();
     if (!erp) {
-        MesajGoster(IslemYok, MesajDikkat);
+        MesajGoster(ErpIslemYok, MesajDikkat);
         return;
     }
     const QString cari = istekler.text(record, QStringLiteral("cari_kod"));
     if (islem == bakiyeislem::Sevk)
-        erp->irsaliyeyeCevir(cari);
+        erp->irsaliyeyeCevir(cari, true);
     else
         erp->siparisKapat(cari);
     btnBakiyeIslemClick();

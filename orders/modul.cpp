@@ -1,13 +1,14 @@
 #include "orders/modul.h"
 
 #include "app/cerceve/anapencere.h"
+#include "app/cerceve/hizmet/calismaalani.h"
 #include "app/cerceve/hizmet/destek.h"
 #include "app/cerceve/hizmet/katalog.h"
 #include "app/cerceve/hizmet/sepet.h"
 #include "app/core/datalistemodul.h"
 #include "orders/bakiyesayfalari.h"
-#include "orders/calismaalani.h"
 #include "orders/onaysayfasi.h"
+#include "orders/sevklisteleri.h"
 #include "orders/siparissayfasi.h"
 #include "orders/takippencereleri.h"
 
@@ -17,6 +18,7 @@ class SiparisModulu final : public Modul
 {
 public:
     QString ad() const override { return QStringLiteral("siparis"); }
+    QStringList gerekenler() const override { return {QStringLiteral("satis")}; }
 
     void kaydet(ModulKaydi &kayit) override
     {
@@ -34,27 +36,26 @@ public:
         kayit.zamanlayiciIsle(zamanlayici::TakipListesi, pencere, [t] { t->tmrTakipListesiTimer(); });
         kayit.hizmetSun<TakipListesiHizmeti>(std::move(takip));
 
-        // The sales support desk: its inner pages are in place before the frame takes it, so that
-        // the desk's check boxes get their stored ticks.
-        auto *destek =
-            new TCalismaAlani(context, sayfa::SatisDestek, QStringLiteral("pgcSatisDestek"), icsayfa::SiparisOnay);
-        auto *masa = new TSiparisOnaySayfasi(context, dbSirket, *destek);
-        destek->sayfaEkle(icsayfa::SiparisOnay, QStringLiteral("Sipariş Onay"), masa);
-        destek->sayfaEkle(icsayfa::SiparisBakiyeIslem, QStringLiteral("Sipariş Bakiye İşlemleri"),
-                          new TSiparisBakiyeIslemSayfasi(context, dbSirket));
-        kayit.sayfaKoy(sayfa::SatisDestek, destek);
-        kayit.hizmetSun<SatisDestekHizmeti>(
-            std::make_unique<CalismaAlaniHizmetiUygulamasi<SatisDestekHizmeti>>(*destek));
+        // The desk's approval, balance-request and shipping pages, the representatives' balances,
+        // pending delivery notes and watch lists: pages of the two areas of the sales module.
+        SatisDestekHizmeti &destek = kayit.gerekli<SatisDestekHizmeti>();
+        auto *masa = new TSiparisOnaySayfasi(context, dbSirket, destek);
+        destek.sayfaEkle(icsayfa::SiparisOnay, QStringLiteral("Sipariş Onay"), masa);
+        destek.sayfaEkle(icsayfa::SiparisBakiyeIslem, QStringLiteral("Sipariş Bakiye İşlemleri"),
+                         new TSiparisBakiyeIslemSayfasi(context, dbSirket));
+        destek.sayfaEkle(icsayfa::SevkeHazir, QStringLiteral("Sevke Hazır"),
+                         new TSevkListesiSayfasi(context, dbSirket, TSevkListesiSayfasi::Tur::SevkeHazir));
+        destek.sayfaEkle(icsayfa::SevkEdilemeyen, QStringLiteral("Sevk Edilemeyen"),
+                         new TSevkListesiSayfasi(context, dbSirket, TSevkListesiSayfasi::Tur::SevkEdilemeyen));
         kayit.zamanlayiciIsle(zamanlayici::SiparisOnay, masa, [masa] { masa->tmrSiparisOnayTimer(); });
 
-        auto *plasiyer = new TCalismaAlani(context, sayfa::Plasiyer, QStringLiteral("pgcPlasiyer"), QString());
-        plasiyer->sayfaEkle(icsayfa::MusteriSiparisBakiye, QStringLiteral("Müşteri Sipariş Bakiyeleri"),
-                            new TMusteriSiparisBakiyeSayfasi(context, dbSirket));
-        plasiyer->sayfaEkle(icsayfa::TakipKontrol, QStringLiteral("Takip Listesi Kontrol"),
-                            new TTakipKontrolSayfasi(context, dbSirket));
-        kayit.sayfaKoy(sayfa::Plasiyer, plasiyer);
-        kayit.hizmetSun<PlasiyerAlaniHizmeti>(
-            std::make_unique<CalismaAlaniHizmetiUygulamasi<PlasiyerAlaniHizmeti>>(*plasiyer));
+        PlasiyerAlaniHizmeti &plasiyer = kayit.gerekli<PlasiyerAlaniHizmeti>();
+        plasiyer.sayfaEkle(icsayfa::MusteriSiparisBakiye, QStringLiteral("Müşteri Sipariş Bakiyeleri"),
+                           new TMusteriSiparisBakiyeSayfasi(context, dbSirket));
+        plasiyer.sayfaEkle(icsayfa::BekleyenIrsaliye, QStringLiteral("Bekleyen İrsaliyeler"),
+                           new TBekleyenIrsaliyeSayfasi(context, dbSirket));
+        plasiyer.sayfaEkle(icsayfa::TakipKontrol, QStringLiteral("Takip Listesi Kontrol"),
+                           new TTakipKontrolSayfasi(context, dbSirket));
     }
 
     void hazirla(ModulKaydi &kayit) override

@@ -1,11 +1,11 @@
 #include "orders/onaysayfasi.h"
 
 #include "app/cerceve/anapencere.h"
+#include "app/cerceve/calismaalani.h"
 #include "app/cerceve/hizmet/destek.h"
 #include "app/core/context.h"
 #include "db/error.h"
 #include "orders/arayuz.h"
-#include "orders/calismaalani.h"
 #include "orders/siparisdetay.h"
 #include "orders/sipariskilit.h"
 #include "platform/format.h"
@@ -29,8 +29,8 @@ GridColumn sutun(const char *ad, const char *alan, const char *baslik, int genis
 
 } // namespace
 
-TSiparisOnaySayfasi::TSiparisOnaySayfasi(AppContext &context, db::Connection &dbSirket, TCalismaAlani &satisDestek,
-                                         QWidget *parent)
+TSiparisOnaySayfasi::TSiparisOnaySayfasi(AppContext &context, db::Connection &dbSirket,
+                                         CalismaAlaniHizmeti &satisDestek, QWidget *parent)
     : QWidget(parent), m_context(context), m_dbSirket(dbSirket), m_satisDestek(satisDestek), m_masa(context, dbSirket)
 {
     setObjectName(icsayfa::SiparisOnay);

@@ -11,7 +11,7 @@ class QAction;
 class QCheckBox;
 class QMenu;
 class QPushButton;
-class TCalismaAlani;
+class CalismaAlaniHizmeti;
 namespace db {
 class Connection;
 }
@@ -27,7 +27,7 @@ class TSiparisOnaySayfasi : public QWidget, public CalismaSayfasi
     Q_OBJECT
 
 public:
-    TSiparisOnaySayfasi(AppContext &context, db::Connection &dbSirket, TCalismaAlani &satisDestek,
+    TSiparisOnaySayfasi(AppContext &context, db::Connection &dbSirket, CalismaAlaniHizmeti &satisDestek,
                         QWidget *parent = nullptr);
 
     // --- Controls, by their given names ---
@@ -62,6 +62,6 @@ private:
 
     AppContext &m_context;
     db::Connection &m_dbSirket;
-    TCalismaAlani &m_satisDestek;
+    CalismaAlaniHizmeti &m_satisDestek;
     TSiparisOnayMasasi m_masa;
 };

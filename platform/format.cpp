@@ -443,4 +443,13 @@ std::optional<double> parseNumber(const QString &text)
     return value;
 }
 
+const QStringList &ayAdlari()
+{
+    static const QStringList adlar = {QStringLiteral("Ocak"),   QStringLiteral("Şubat"),   QStringLiteral("Mart"),
+                                      QStringLiteral("Nisan"),  QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
+                                      QStringLiteral("Temmuz"), QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
+                                      QStringLiteral("Ekim"),   QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
+    return adlar;
+}
+
 } // namespace format

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <optional>
 
@@ -50,5 +51,8 @@ QString time(const QTime &value, const QString &displayFormat = SaatFormati);
 // ',' as the decimal separator; surrounding blanks are allowed. "1.234,56" -> 1234.56,
 // "-12" -> -12, ",5" -> 0.5. Anything else (letters, two commas, a bare sign, "") -> nullopt.
 std::optional<double> parseNumber(const QString &text);
+
+// The months' names for the month boxes, "Ocak" to "Aralık" (month 1 at index 0).
+const QStringList &ayAdlari();
 
 } // namespace format

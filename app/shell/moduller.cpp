@@ -7,6 +7,7 @@
 #include "erp/modul.h"
 #include "finance/modul.h"
 #include "orders/modul.h"
+#include "sales/modul.h"
 #include "support/modul.h"
 
 namespace shell {
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<Modul>> programModulleri()
     moduller.push_back(siparisModulu());
     moduller.push_back(erpModulu());
     moduller.push_back(finansModulu());
+    moduller.push_back(satisModulu());
     moduller.push_back(destekModulu());
     moduller.push_back(duyuruModulu());
     return moduller;

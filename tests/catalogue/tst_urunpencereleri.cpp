@@ -567,8 +567,7 @@ void TestUrunPencereleri::muadilEditoru()
         }();
         return sonuc;
     });
-    TIslemlerSayfasi islemler(o.sirket.context(), o.dbSirket());
-    findChildOrFail<QPushButton>(&islemler, QStringLiteral("btnMuadil"))->click();
+    KatalogTanimPencereleri(o.sirket.context(), o.dbSirket()).muadilTanimla();
     QCOMPARE(surucu.opened(), QStringList{QStringLiteral("TfrmStokMuadil")});
 }
 
@@ -876,8 +875,7 @@ void TestUrunPencereleri::tamamlayiciEditoru()
         }();
         return sonuc;
     });
-    TIslemlerSayfasi islemler(o.sirket.context(), o.dbSirket());
-    findChildOrFail<QPushButton>(&islemler, QStringLiteral("btnTamamlayici"))->click();
+    KatalogTanimPencereleri(o.sirket.context(), o.dbSirket()).tamamlayiciTanimla();
     QCOMPARE(surucu.opened(), QStringList{QStringLiteral("TfrmTamamlayici")});
     QCOMPARE(o.deger(QStringLiteral("SELECT count(*) FROM tb_tamamlayici_urundetay d WHERE NOT EXISTS (SELECT 1 FROM "
                                     "tb_tamamlayici_urun u WHERE u.tamamlayici_id = d.tamamlayici_id)"))

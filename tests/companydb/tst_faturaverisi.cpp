@@ -80,7 +80,7 @@ void TestFaturaVerisi::satirlarToplamaUyar()
           "(SELECT round(sum(STHAR_GCMIK * STHAR_BF), 2) FROM TBLSTHAR h WHERE h.FISNO = f.FATIRS_NO AND "
           " h.STHAR_ACIKLAMA = f.CARI_KODU AND h.STHAR_FTIRSIP = f.FTIRSIP) AS BRUT, "
           "(SELECT count(*) FROM TBLSTHAR h WHERE h.FISNO = f.FATIRS_NO AND h.STHAR_ACIKLAMA = f.CARI_KODU) AS ADET "
-          "FROM TBLFATUIRS f"));
+          "FROM TBLFATUIRS f WHERE f.FTIRSIP IN ('1', '2')"));
     QVERIFY(farklar.rowCount() > 1000);
     for (int r = 0; r < farklar.rowCount(); ++r) {
         const QString no = farklar.text(r, s("FATIRS_NO"));

@@ -14,6 +14,7 @@
 #include "finance/sozlesme.h"
 #include "orders/sozlesme.h"
 #include "platform/crypto.h"
+#include "sales/sozlesme.h"
 #include "support/sozlesme.h"
 
 #include <QScopeGuard>
@@ -46,6 +47,7 @@ const Kutuphane kKutuphaneler[] = {
     {"finance", &FinanceSozlesmesi},
     {"orders", &SiparisSozlesmesi},
     {"erp", &ErpSozlesmesi},
+    {"sales", &SatisSozlesmesi},
     {"support", &SupportSozlesmesi},
 };
 // clang-format on

@@ -219,7 +219,7 @@ void TestFatura::eBelgeDugmesi()
             .first();
     const db::RowSet belgesiz =
         c->execute(s("SELECT f.FATIRS_NO, f.TARIH FROM TBLFATUIRS f WHERE f.CARI_KODU = 'B0001' "
-                     "AND NOT EXISTS (SELECT 1 FROM TB_EBELGE e WHERE e.BELGE_NO = f.FATIRS_NO) "
+                     "AND f.FTIRSIP = '1' AND NOT EXISTS (SELECT 1 FROM TB_EBELGE e WHERE e.BELGE_NO = f.FATIRS_NO) "
                      "LIMIT 1"))
             .first();
     QCOMPARE(belgeli.rowCount(), 1);
@@ -425,6 +425,7 @@ void TestFatura::posUyarisiBirKez()
         void sayfaEkle(const QString &, const QString &, QWidget *) override {}
         void icSayfaGoster(const QString &ad) override { ic = ad; }
         QString gosterilenIcSayfa() const override { return ic; }
+        bool goruluyor(const QString &ad) const override { return ic == ad; }
     } masa;
     testsupport::AnaPencereKaydi frame(m_sirket->context());
     m_sirket->context().hizmetler().sun<SatisDestekHizmeti>(&masa);

@@ -223,10 +223,15 @@ void TestFinansYolculugu::plasiyerZiyaretVeTahsilatKaydeder()
     plasiyer->click();
     QCOMPARE(m_frame->gosterilenSayfa(), s("tabPlasiyer"));
     auto *pgc = findChildOrFail<QTabWidget>(m_frame.get(), s("pgcPlasiyer"));
-    QCOMPARE(pgc->tabText(0), s("Tahsilat Listesi"));
-    QCOMPARE(pgc->tabText(1), s("Tahsilat ve İade Analizi"));
-    QCOMPARE(pgc->tabText(2), s("Bölge Yaşlandırma Listesi"));
-    pgc->setCurrentIndex(0);
+    // The area opens on the order analysis; the accounts' pages follow the reports.
+    QCOMPARE(pgc->currentWidget()->objectName(), s("tabPlsSiparisAnaliz"));
+    const auto baslik = [pgc](const char *ad) {
+        return pgc->tabText(pgc->indexOf(findChildOrFail<QWidget>(pgc, QLatin1String(ad))));
+    };
+    QCOMPARE(baslik("tabTahsilatListesi"), s("Tahsilat Listesi"));
+    QCOMPARE(baslik("tabTahsilatAnalizi"), s("Tahsilat ve İade Analizi"));
+    QCOMPARE(baslik("tabBolgeYaslandirma"), s("Bölge Yaşlandırma Listesi"));
+    pgc->setCurrentWidget(findChildOrFail<QWidget>(pgc, s("tabTahsilatListesi")));
 
     // The form for the customer he works for, today: two collections, bad input on the way.
     MessageRecorder mesajlar;

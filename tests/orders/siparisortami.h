@@ -52,8 +52,12 @@ class KayitBakiyeIslem final : public SiparisBakiyeIslemHizmeti
 {
 public:
     QStringList cagrilar;
-    void irsaliyeyeCevir(const QString &cari) override { cagrilar << QStringLiteral("irsaliye:") + cari; }
+    void irsaliyeyeCevir(const QString &cari, bool istekler) override
+    {
+        cagrilar << QStringLiteral("irsaliye:") + cari + (istekler ? QString() : QStringLiteral("-istekler"));
+    }
     void siparisKapat(const QString &cari) override { cagrilar << QStringLiteral("kapat:") + cari; }
+    void markaBazindaKapat() override { cagrilar << QStringLiteral("markaKapat"); }
 };
 
 class KayitYaslandirma final : public YaslandirmaHizmeti

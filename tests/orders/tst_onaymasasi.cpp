@@ -1,6 +1,6 @@
 #include "siparisortami.h"
 
-#include "orders/calismaalani.h"
+#include "app/cerceve/calismaalani.h"
 #include "orders/onaysayfasi.h"
 #include "orders/sipariskilit.h"
 #include "tests/support/messagerecorder.h"

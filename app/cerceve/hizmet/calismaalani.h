@@ -6,8 +6,9 @@ class QWidget;
 
 // A page of the work area made of inner pages (a tab control of its own): the sales support desk
 // (tabSatisDestek, inner tabs pgcSatisDestek) and the representatives' area (tabPlasiyer, inner
-// tabs pgcPlasiyer). The module that puts such a page in place offers it; other modules add their
-// inner pages through it in their kaydet() (the page is then already there) or hazirla().
+// tabs pgcPlasiyer). The sales module puts both in place and offers them; the modules that own
+// inner pages name "satis" among the modules they need and add their pages in kaydet(). Each area
+// keeps its inner pages in the order its owner gave, whatever order the modules add them in.
 class CalismaAlaniHizmeti
 {
 public:
@@ -21,6 +22,8 @@ public:
     virtual void icSayfaGoster(const QString &ad) = 0;
     // The name of the current inner page; empty when there is none.
     virtual QString gosterilenIcSayfa() const = 0;
+    // The frame shows the area with that inner page current (without a frame: the area is visible).
+    virtual bool goruluyor(const QString &icSayfa) const = 0;
 };
 
 // The sales support desk of the back office.
@@ -37,10 +40,32 @@ public:
     static constexpr const char *HizmetAdi = "PlasiyerAlaniHizmeti";
 };
 
-// The inner pages of the two areas that the program has, by their given names.
+// The inner pages of the two areas, by their given names, each area's in the order it shows them.
 namespace icsayfa {
-inline const QString SiparisOnay = QStringLiteral("tabSiparisOnay");                   // sales support
-inline const QString SiparisBakiyeIslem = QStringLiteral("tabSiparisBakiyeIslem");     // sales support
-inline const QString MusteriSiparisBakiye = QStringLiteral("tabMusteriSiparisBakiye"); // representatives
-inline const QString TakipKontrol = QStringLiteral("tabTakipKontrol");                 // representatives
+// the sales support desk
+inline const QString SiparisOnay = QStringLiteral("tabSiparisOnay");
+inline const QString SiparisBakiyeIslem = QStringLiteral("tabSiparisBakiyeIslem");
+inline const QString SevkeHazir = QStringLiteral("tabSevkHazir");
+inline const QString SevkEdilemeyen = QStringLiteral("tabSevkEdilemeyen");
+inline const QString TumPlasiyerPrim = QStringLiteral("tabTumPlsPrim");
+inline const QString KritikStok = QStringLiteral("tabKritikStok");
+inline const QString MarkaAnaliz = QStringLiteral("tabMarkaAnaliz");
+inline const QString BABSListesi = QStringLiteral("tabBABSListesi");
+inline const QString Islemler = QStringLiteral("tabIslemler");
+// the representatives' area
+inline const QString PlsSiparisAnaliz = QStringLiteral("tabPlsSiparisAnaliz");
+inline const QString PlsBildirim = QStringLiteral("tabPlsBildirim");
+inline const QString PlsPrim = QStringLiteral("tabPlsPrim");
+inline const QString PlsMarkaAnaliz = QStringLiteral("tabPlsMarkaAnaliz");
+inline const QString AramaSorgulama = QStringLiteral("tabAramaSorgulama");
+inline const QString OnlineMusteri = QStringLiteral("tabOnlineMusteri");
+inline const QString ZiyaretListesi = QStringLiteral("tabTahsilatListesi");
+inline const QString TahsilatAnalizi = QStringLiteral("tabTahsilatAnalizi");
+inline const QString PlsSanalPos = QStringLiteral("tabPlsSanalPos");
+inline const QString BolgeYaslandirma = QStringLiteral("tabBolgeYaslandirma");
+inline const QString BekleyenIrsaliye = QStringLiteral("tabBekleyenIrsaliyeler");
+inline const QString MusteriSiparisBakiye = QStringLiteral("tabMusteriSiparisBakiye");
+inline const QString TakipKontrol = QStringLiteral("tabTakipKontrol");
+inline const QString HareketsizStok = QStringLiteral("tabHareketsizStok");
+inline const QString FiyatDegisen = QStringLiteral("tabFiyatDegisen");
 } // namespace icsayfa

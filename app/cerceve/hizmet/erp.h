@@ -38,6 +38,9 @@ public:
     virtual Sonuc siparisiAktar(ErpSiparisAktarimi &aktarim) = 0;
 };
 
+// What a caller says when the installation has no ERP module for the step asked.
+inline const QString ErpIslemYok = QStringLiteral("Bu işlem bu kurulumda kullanılamıyor: ERP bağlantısı kurulmamış.");
+
 // The ERP windows that carry out the balance requests of head office ("Sipariş Bakiye İşlemleri").
 class SiparisBakiyeIslemHizmeti
 {
@@ -45,9 +48,13 @@ public:
     static constexpr const char *HizmetAdi = "SiparisBakiyeIslemHizmeti";
     virtual ~SiparisBakiyeIslemHizmeti() = default;
 
-    // The order-merge window (delivery note from order balances) for a customer, with the requests
-    // of the balance operations brought in, its customer check and lines already run.
-    virtual void irsaliyeyeCevir(const QString &cariKodu) = 0;
-    // The order-closing window for a customer, the same way.
+    // The order-merge window (delivery note from order balances) for a customer, its customer check
+    // and lines already run; bakiyeIstekleriyle ticks "Sipariş Bakiye İşlemlerindekini getir" (the
+    // requests of the balance operations brought in). An empty code opens it without a customer
+    // (the desk's "Sipariş İrsaliyeleştirme").
+    virtual void irsaliyeyeCevir(const QString &cariKodu, bool bakiyeIstekleriyle) = 0;
+    // The order-closing window for a customer, the same way ("Sipariş Kapatma" without one).
     virtual void siparisKapat(const QString &cariKodu) = 0;
+    // The window that closes order balances brand by brand ("Marka Bazında Sipariş Kapatma").
+    virtual void markaBazindaKapat() = 0;
 };

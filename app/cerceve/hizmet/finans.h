@@ -22,6 +22,9 @@ public:
     virtual void eBelgeGoster(const QString &uuid, const QString &tip) = 0;
 };
 
+// What a list says when the build has no invoice window to open.
+inline const QString FaturaPenceresiYokMesaji = QStringLiteral("Fatura detay penceresi bu kurulumda bulunmamaktadır.");
+
 // The printed reports of a customer's account, for any customer code: the windows that show a
 // customer (the order detail, the regional ageing list, the collection form) print them through
 // this service.
@@ -37,4 +40,14 @@ public:
     // The account statement (CariHareketDokumYazdir) in the preview window; nothing when the
     // customer has no movements.
     virtual void cariHareketDokumu(const QString &cariKodu) = 0;
+};
+
+// The list of the distributor's bank accounts (the finance area's page): reloaded from its table.
+class BankaHesaplariHizmeti
+{
+public:
+    static constexpr const char *HizmetAdi = "BankaHesaplariHizmeti";
+    virtual ~BankaHesaplariHizmeti() = default;
+
+    virtual void bankaHesaplariniYenile() = 0;
 };

@@ -100,3 +100,16 @@ public:
     virtual void cariStokHareket(const QString &stokKodu) = 0;
     virtual void stokHareket(const QString &stokKodu) = 0;
 };
+
+// The catalogue's editors for head office: equivalence groups, complementary product groups and
+// the search-word corrections (the desk's "İşlemler" page opens them).
+class UrunTanimHizmeti
+{
+public:
+    static constexpr const char *HizmetAdi = "UrunTanimHizmeti";
+    virtual ~UrunTanimHizmeti() = default;
+
+    virtual void muadilTanimla() = 0;      // "Muadil Stok Tanımlama"
+    virtual void tamamlayiciTanimla() = 0; // the complementary groups' editor
+    virtual void robotKelimeleri() = 0;    // "Robot Kelime Kayıtları"
+};

@@ -2,6 +2,7 @@
 #include "app/core/user.h"
 #include "app/shell/listemain.h"
 #include "app/shell/moduller.h"
+#include "catalogue/baserehberform.h"
 #include "companydb/demologins.h"
 #include "db/clock.h"
 #include "tests/support/messagerecorder.h"
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -43,8 +45,11 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void bayiAramasiEkranaSigar();
+    void plasiyerMarkaAnalizi();
 
 private:
+    void programiAc(SirketVeritabani::Kurulum kurulum, const QString &kullanici);
+
     std::unique_ptr<QTemporaryDir> m_ayarKlasoru;
     std::unique_ptr<SirketVeritabani> m_sirket;
     std::unique_ptr<TfrmListeMain> m_frame;
@@ -102,6 +107,37 @@ QStringList kesikHucreler(Grid &grid)
 
 } // namespace
 
+void TestEkranGoruntusu::programiAc(SirketVeritabani::Kurulum kurulum, const QString &kullanici)
+{
+    // The assembled program, logged in through its window; a representative works for B0003.
+    m_sirket = std::make_unique<SirketVeritabani>(kurulum);
+    AppContext &context = m_sirket->context();
+    m_frame = std::make_unique<TfrmListeMain>(context);
+    shell::programiKur(*m_frame, shell::programModulleri());
+    MessageRecorder mesajlar;
+    mesajlar.allowUnusedAnswers();
+    ModalDriver surucu;
+    surucu.once(QStringLiteral("TfrmGirisEkrani"), [kullanici](QDialog &w) {
+        findChildOrFail<QLineEdit>(&w, QStringLiteral("edtKullaniciKodu"))->setText(kullanici);
+        findChildOrFail<QLineEdit>(&w, QStringLiteral("edtKullaniciSifre"))
+            ->setText(QString::fromLatin1(companydb::demo::Parola));
+        return clickButton(w, QStringLiteral("btnEvet"));
+    });
+    if (kurulum == SirketVeritabani::Kurulum::Plasiyer) {
+        surucu.once(QStringLiteral("TBaseRehberForm"), [](QDialog &w) {
+            auto &form = static_cast<TBaseRehberForm &>(w);
+            findChildOrFail<QLineEdit>(&form, form.ReturnField)->setText(QStringLiteral("B0003"));
+            form.btnBulClick();
+            return clickButton(w, QStringLiteral("btnEvet"));
+        });
+    }
+    m_frame->setBaslangicGosterimde(true);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    QTRY_COMPARE(surucu.pendingOnce(), 0);
+    QTRY_VERIFY(context.OturumAcik);
+}
+
 void TestEkranGoruntusu::bayiAramasiEkranaSigar()
 {
     QScreen *ekran = QGuiApplication::primaryScreen();
@@ -110,26 +146,10 @@ void TestEkranGoruntusu::bayiAramasiEkranaSigar()
     qInfo("screen %dx%d", ekran->geometry().width(), ekran->geometry().height());
 
     const QString bayi = QString::fromLatin1(companydb::demo::Bayi);
-    m_sirket = std::make_unique<SirketVeritabani>(SirketVeritabani::Kurulum::Bayi);
-    AppContext &context = m_sirket->context();
-    m_frame = std::make_unique<TfrmListeMain>(context);
-    shell::programiKur(*m_frame, shell::programModulleri());
-    {
-        MessageRecorder mesajlar;
-        mesajlar.allowUnusedAnswers();
-        ModalDriver surucu;
-        surucu.once(QStringLiteral("TfrmGirisEkrani"), [bayi](QDialog &w) {
-            findChildOrFail<QLineEdit>(&w, QStringLiteral("edtKullaniciKodu"))->setText(bayi);
-            findChildOrFail<QLineEdit>(&w, QStringLiteral("edtKullaniciSifre"))
-                ->setText(QString::fromLatin1(companydb::demo::Parola));
-            return clickButton(w, QStringLiteral("btnEvet"));
-        });
-        m_frame->setBaslangicGosterimde(true);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        QTRY_COMPARE(surucu.pendingOnce(), 0);
-        QTRY_COMPARE(context.user().CariKodu, bayi);
-    }
+    programiAc(SirketVeritabani::Kurulum::Bayi, bayi);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(m_sirket->context().user().CariKodu, bayi);
 
     // The window, its frame included, lies on the screen. When it does not, the widgets that
     // want more room than the screen has are named (the innermost of each chain).
@@ -196,6 +216,30 @@ void TestEkranGoruntusu::bayiAramasiEkranaSigar()
         const QString ad = kataloglar->model()->index(satir, 0).data().toString();
         QVERIFY2(liste->fontMetrics().horizontalAdvance(ad) < liste->columnWidth(0), qPrintable(ad));
     }
+}
+
+void TestEkranGoruntusu::plasiyerMarkaAnalizi()
+{
+    // The representative's brand sales of the year: the grid and the chart beside it.
+    QScreen *ekran = QGuiApplication::primaryScreen();
+    programiAc(SirketVeritabani::Kurulum::Plasiyer, QString::fromLatin1(companydb::demo::Temsilci));
+    if (QTest::currentTestFailed())
+        return;
+    MessageRecorder mesajlar;
+    mesajlar.allowUnusedAnswers();
+    findChildOrFail<QToolButton>(m_frame.get(), QStringLiteral("btnPlasiyer"))->click();
+    auto *pgc = findChildOrFail<QTabWidget>(m_frame.get(), QStringLiteral("pgcPlasiyer"));
+    pgc->setCurrentWidget(findChildOrFail<QWidget>(pgc, QStringLiteral("tabPlsMarkaAnaliz")));
+    findChildOrFail<QPushButton>(m_frame.get(), QStringLiteral("btnMarkaPlasiyer"))->click();
+    auto *grid = findChildOrFail<Grid>(m_frame.get(), QStringLiteral("grdPlsMarka"));
+    QTRY_VERIFY(grid->rowCount() > 0);
+    QTest::qWait(100);
+    m_frame->grab().save(QDir(QStringLiteral(VELMORA_EKRAN_KLASORU))
+                             .filePath(QStringLiteral("plasiyer-marka-%1x%2.png")
+                                           .arg(ekran->geometry().width())
+                                           .arg(ekran->geometry().height())));
+    const QStringList kesik = kesikHucreler(*grid);
+    QVERIFY2(kesik.isEmpty(), qPrintable(kesik.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestEkranGoruntusu)

@@ -4,6 +4,7 @@
 #include "app/cerceve/calismasayfasi.h"
 #include "app/cerceve/hizmet/calismaalani.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class AppContext;
@@ -13,7 +14,7 @@ class QTabWidget;
 // pgcSatisDestek) and the representatives' area (tabPlasiyer, pgcPlasiyer). The frame's calls
 // (CalismaSayfasi) go on to the inner pages; an inner page is told it is shown when it becomes the
 // current one while the area shows, and when the area is shown with it current.
-class TCalismaAlani : public QWidget, public CalismaSayfasi
+class TCalismaAlani : public QWidget, public CalismaSayfasi, public CalismaAlaniHizmeti
 {
     Q_OBJECT
 
@@ -24,11 +25,15 @@ public:
                   QWidget *parent = nullptr);
 
     QTabWidget *sekmeler() const { return m_sekmeler; }
-    void sayfaEkle(const QString &ad, const QString &baslik, QWidget *sayfa);
-    void icSayfaGoster(const QString &ad);
-    QString gosterilenIcSayfa() const;
-    // The frame shows this area with that inner page current (without a frame: the area is visible).
-    bool goruluyor(const QString &icSayfa) const;
+    // The order of the inner pages by their names: a page added later still takes its place among
+    // them; pages not named follow the named ones in the order they were added.
+    void sayfaSirasi(const QStringList &adlar) { m_sira = adlar; }
+
+    // CalismaAlaniHizmeti
+    void sayfaEkle(const QString &ad, const QString &baslik, QWidget *sayfa) override;
+    void icSayfaGoster(const QString &ad) override;
+    QString gosterilenIcSayfa() const override;
+    bool goruluyor(const QString &icSayfa) const override;
 
     void sayfaGosterildi() override;
     void ayarlarUygula(const AnaPencereAyarlari &ayarlar) override;
@@ -45,6 +50,7 @@ private:
     AppContext &m_context;
     SayfaAdi m_ad;
     QString m_ilkSayfa;
+    QStringList m_sira;
     QTabWidget *m_sekmeler;
 };
 
@@ -59,6 +65,7 @@ public:
     }
     void icSayfaGoster(const QString &ad) override { m_alan.icSayfaGoster(ad); }
     QString gosterilenIcSayfa() const override { return m_alan.gosterilenIcSayfa(); }
+    bool goruluyor(const QString &icSayfa) const override { return m_alan.goruluyor(icSayfa); }
 
 private:
     TCalismaAlani &m_alan;

@@ -1,4 +1,4 @@
-#include "orders/calismaalani.h"
+#include "app/cerceve/calismaalani.h"
 
 #include "app/cerceve/anapencere.h"
 #include "app/core/context.h"
@@ -25,8 +25,23 @@ TCalismaAlani::TCalismaAlani(AppContext &context, const SayfaAdi &ad, const QStr
 
 void TCalismaAlani::sayfaEkle(const QString &ad, const QString &baslik, QWidget *sayfa)
 {
+    if (!sayfa)
+        return;
     sayfa->setObjectName(ad);
-    m_sekmeler->addTab(sayfa, baslik);
+    const qsizetype sira = m_sira.indexOf(ad);
+    int yer = m_sekmeler->count();
+    if (sira >= 0) {
+        // before the first page that comes after it in the order, or that the order does not name
+        for (int i = 0; i < m_sekmeler->count(); ++i) {
+            const qsizetype diger = m_sira.indexOf(m_sekmeler->widget(i)->objectName());
+            if (diger < 0 || diger > sira) {
+                yer = i;
+                break;
+            }
+        }
+    }
+    const QSignalBlocker sessiz(m_sekmeler);
+    m_sekmeler->insertTab(yer, sayfa, baslik);
 }
 
 void TCalismaAlani::icSayfaGoster(const QString &ad)
