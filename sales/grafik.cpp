@@ -84,8 +84,11 @@ void TGridGrafigi::ciz()
 {
     QChart *c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis *eksen : c->axes())
+    // Removing an axis hands it back to its owner: this chart made it.
+    for (QAbstractAxis *eksen : c->axes()) {
         c->removeAxis(eksen);
+        delete eksen;
+    }
 
     // A category axis down the side starts at the bottom: the brands go in from the last row, so
     // that the grid's first row stands at the top.
