@@ -291,6 +291,10 @@ void erpSutunlari(SqliteFile &file)
                                               {"TBLSIPATRA", "STHAR_KDV", "REAL NOT NULL DEFAULT 0"},
                                               {"TBLSIPATRA", "PLASIYER_KODU", "TEXT NOT NULL DEFAULT '' COLLATE TR"},
                                               {"TBLSIPATRA", "PROJE_KODU", "TEXT NOT NULL DEFAULT ''"},
+                                              {"TBLSIPATRA", "YEDEK17", "DATETIME"},
+                                              {"TBLSTHAR", "STRA_SIPKONT", "INTEGER NOT NULL DEFAULT 0"},
+                                              {"TBLSTHAR", "VADE_TARIHI", "DATE"},
+                                              {"TBLSTHAR", "PROJE_KODU", "TEXT NOT NULL DEFAULT ''"},
                                               {"TBLFATUEK", "ACIK5", "TEXT NOT NULL DEFAULT ''"},
                                               {"TBLFATUEK", "ACIK6", "TEXT NOT NULL DEFAULT ''"},
                                               {"TBLFATUEK", "ACIK7", "TEXT NOT NULL DEFAULT ''"},
@@ -393,6 +397,31 @@ void plasiyerRaporlari(SqliteFile &file)
     }
 }
 
+// Every ERP order line carries its line number within its order, which a delivery-note line names
+// to deliver it; lines written without one are numbered in the order they were written.
+const char *const SiparisSatirNumarasi =
+    "UPDATE TBLSIPATRA SET STRA_SIPKONT = n.sira FROM (SELECT INCKEYNO, row_number() OVER (PARTITION BY FISNO, "
+    "STHAR_FTIRSIP ORDER BY INCKEYNO) AS sira FROM TBLSIPATRA) n WHERE n.INCKEYNO = TBLSIPATRA.INCKEYNO AND "
+    "ifnull(TBLSIPATRA.STRA_SIPKONT, 0) = 0";
+
+// Version 13: delivery notes from order balances and order closing. The ERP's views of its stock
+// cards and customers, its tables under the query object's names, the link of a delivery-note line
+// to its order line and the closing date of an order line (erp.sql again, which can run again).
+void irsaliyeVeKapatma(SqliteFile &file)
+{
+    file.exec("BEGIN IMMEDIATE");
+    try {
+        erpSutunlari(file);
+        file.exec(detail::script(QStringLiteral("erp")));
+        file.exec(SiparisSatirNumarasi);
+        file.exec("PRAGMA user_version = 13");
+        file.exec("COMMIT");
+    } catch (const std::exception &) { // undone, then passed on
+        file.exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 QString defaultReferencePath()
@@ -443,6 +472,7 @@ void createReferenceDatabase(const QString &path, const CreateOptions &options)
             detail::demoKatalogVerisiYaz(file, demo.tohum, demo.bugun, demo.resimler);
             detail::demoDuyuruVerisiYaz(file, demo.bugun);
             detail::demoPlasiyerVerisiYaz(file, demo.tohum, demo.bugun);
+            file.exec(SiparisSatirNumarasi);
             file.exec(detail::script(QStringLiteral("indexes")));
             file.exec(detail::script(QStringLiteral("searchtext")));
             file.exec(detail::script(QStringLiteral("search")));
@@ -513,6 +543,8 @@ bool ensureReferenceDatabase(const QString &path)
         webKataloglari(file);
     if (version < 12)
         plasiyerRaporlari(file);
+    if (version < 13)
+        irsaliyeVeKapatma(file);
     if (version < SchemaVersion)
         file.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (storedDigest(file) != detail::storedObjectsDigest()) {

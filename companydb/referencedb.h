@@ -6,7 +6,7 @@ namespace companydb {
 
 // Version of the schema this program builds, kept in the file as PRAGMA user_version. A later
 // program that adds tables or views raises it and brings older files up with its migrations.
-constexpr int SchemaVersion = 12;
+constexpr int SchemaVersion = 13;
 
 struct CreateOptions
 {

@@ -112,7 +112,7 @@ public:
 
     void kaydet() override
     {
-        if (m_tip != BelgeTipi::MusteriSiparisi)
+        if (m_tip != BelgeTipi::MusteriSiparisi && m_tip != BelgeTipi::SatisIrsaliyesi)
             throw ErpHatasi(QStringLiteral("Bu belge tipi kaydedilemiyor: %1").arg(int(m_tip)));
         if (m_baslik.cariKodu.isEmpty())
             throw ErpHatasi(QStringLiteral("Cari kodu boş"));
@@ -133,31 +133,126 @@ public:
 
         ErpIslemi islem(c);
         {
-            db::Query var(c, sql::SiparisVarMi);
+            const bool siparis = m_tip == BelgeTipi::MusteriSiparisi;
+            db::Query var(c, siparis ? sql::SiparisVarMi : sql::IrsaliyeVarMi);
             var.bindText(QStringLiteral("FATIRS_NO"), m_baslik.belgeNo).bindText(QStringLiteral("FTIRSIP"), fkod);
+            if (!siparis)
+                var.bindInt(QStringLiteral("SUBE_KODU"), sube);
             if (!var.open().isEmpty())
                 throw ErpHatasi(QStringLiteral("Bu numarada bir belge zaten var: %1").arg(m_baslik.belgeNo));
         }
+        if (m_tip == BelgeTipi::MusteriSiparisi)
+            siparisSatirlariYaz(c, sube, fkod);
+        else
+            irsaliyeSatirlariYaz(c, sube, fkod);
 
-        double brut = 0, net = 0, kdv = 0;
+        const Toplamlar t = toplamlar();
+        if (m_tip == BelgeTipi::MusteriSiparisi) {
+            db::Query bas(c, sql::SiparisBasiYaz);
+            bas.bindText(QStringLiteral("FATIRS_NO"), m_baslik.belgeNo)
+                .bindText(QStringLiteral("FTIRSIP"), fkod)
+                .bindText(QStringLiteral("CARI_KODU"), m_baslik.cariKodu)
+                .bindDate(QStringLiteral("TARIH"), m_baslik.tarih)
+                .bindText(QStringLiteral("ACIKLAMA"), m_baslik.aciklama)
+                .bindInt(QStringLiteral("SUBE_KODU"), sube)
+                .bindReal(QStringLiteral("GENELTOPLAM"), kurus(t.genelToplam))
+                .bindReal(QStringLiteral("BRUTTUTAR"), kurus(t.brut))
+                .bindReal(QStringLiteral("SAT_ISKT"), kurus(t.brut - t.net))
+                .bindReal(QStringLiteral("KDV"), kurus(t.kdv))
+                .bindText(QStringLiteral("KDV_DAHILMI"), m_baslik.kdvDahil ? QStringLiteral("E") : QStringLiteral("H"))
+                .bindText(QStringLiteral("PLA_KODU"), m_baslik.plasiyerKodu)
+                .bindText(QStringLiteral("PROJE_KODU"), m_baslik.projeKodu)
+                .bindReal(QStringLiteral("NAKLIYE_TUTARI"), m_baslik.nakliyeTutari)
+                .bindInt(QStringLiteral("FATKALEM_ADEDI"), m_kalemler.size())
+                .bindText(QStringLiteral("KAYITYAPANKUL"), m_kullanici);
+            bas.exec();
+        } else {
+            db::Query bas(c, sql::IrsaliyeBasiYaz);
+            bas.bindInt(QStringLiteral("SUBE_KODU"), sube)
+                .bindText(QStringLiteral("FTIRSIP"), fkod)
+                .bindText(QStringLiteral("FATIRS_NO"), m_baslik.belgeNo)
+                .bindText(QStringLiteral("CARI_KODU"), m_baslik.cariKodu)
+                .bindDate(QStringLiteral("TARIH"), m_baslik.tarih)
+                .bindReal(QStringLiteral("BRUTTUTAR"), kurus(t.brut))
+                .bindReal(QStringLiteral("SAT_ISKT"), kurus(t.brut - t.net))
+                .bindReal(QStringLiteral("KDV"), kurus(t.kdv))
+                .bindReal(QStringLiteral("GENELTOPLAM"), kurus(t.genelToplam))
+                .bindText(QStringLiteral("KDV_DAHILMI"), m_baslik.kdvDahil ? QStringLiteral("E") : QStringLiteral("H"))
+                .bindText(QStringLiteral("ACIKLAMA"), m_baslik.aciklama)
+                .bindText(QStringLiteral("KOSULKODU"), m_kosullu ? m_kosulKodu : QString())
+                .bindInt(QStringLiteral("FATKALEM_ADEDI"), m_kalemler.size())
+                .bindText(QStringLiteral("PLA_KODU"), m_baslik.plasiyerKodu);
+            bas.exec();
+        }
+
+        db::Query ek(c, sql::EkAlanYaz);
+        ek.bindInt(QStringLiteral("SUBE_KODU"), sube)
+            .bindText(QStringLiteral("FKOD"), fkod)
+            .bindText(QStringLiteral("FATIRSNO"), m_baslik.belgeNo)
+            .bindText(QStringLiteral("CKOD"), m_baslik.cariKodu);
+        for (int i = 1; i <= 14; ++i)
+            ek.bindText(QStringLiteral("ACIK%1").arg(i), m_baslik.ek[size_t(i)]);
+        ek.exec();
+        islem.tamamla();
+    }
+
+private:
+    struct Toplamlar
+    {
+        double brut = 0, net = 0, kdv = 0, genelToplam = 0;
+    };
+
+    static double iskontoCarpani(const ErpKalem &k)
+    {
+        double carpan = 1;
+        for (double isk : k.isk)
+            carpan *= 1.0 - isk / 100.0;
+        return carpan;
+    }
+    static double brutFiyat(const ErpKalem &k) { return k.brutFiyat > 0 ? k.brutFiyat : k.fiyat; }
+    static double netFiyat(const ErpKalem &k)
+    {
+        if (k.netFiyat > 0)
+            return k.netFiyat;
+        return k.brutFiyat > 0 ? k.brutFiyat * iskontoCarpani(k) : k.fiyat;
+    }
+
+    Toplamlar toplamlar() const
+    {
+        Toplamlar t;
+        for (const ErpKalem &k : m_kalemler) {
+            const double nf = netFiyat(k);
+            t.brut += brutFiyat(k) * k.miktar;
+            t.net += nf * k.miktar;
+            t.kdv += nf * k.miktar * k.kdvOrani / 100.0;
+        }
+        // Prices that include VAT hold it: the total is the net sum and the VAT is taken out of it.
+        t.genelToplam = t.net + t.kdv;
+        if (m_baslik.kdvDahil) {
+            t.kdv = 0;
+            for (const ErpKalem &k : m_kalemler) {
+                const double tutar = netFiyat(k) * k.miktar;
+                t.kdv += tutar - tutar / (1.0 + k.kdvOrani / 100.0);
+            }
+            t.genelToplam = t.net;
+        }
+        t.genelToplam += m_baslik.nakliyeTutari;
+        return t;
+    }
+
+    void siparisSatirlariYaz(db::Connection &c, int sube, const QString &fkod)
+    {
         db::Query satir(c, sql::SiparisSatiriYaz);
         for (int i = 0; i < m_kalemler.size(); ++i) {
             const ErpKalem &k = m_kalemler.at(i);
-            double carpan = 1;
-            for (double isk : k.isk)
-                carpan *= 1.0 - isk / 100.0;
-            const double nf = k.brutFiyat > 0 ? k.brutFiyat * carpan : k.fiyat;
             const QDate vade = k.vadeTarihi.isValid() ? k.vadeTarihi : m_baslik.tarih.addDays(k.odemeGunu);
-            brut += (k.brutFiyat > 0 ? k.brutFiyat : k.fiyat) * k.miktar;
-            net += nf * k.miktar;
-            kdv += nf * k.miktar * k.kdvOrani / 100.0;
             satir.clearBindings();
             satir.bindText(QStringLiteral("STOK_KODU"), k.stokKodu)
                 .bindText(QStringLiteral("FISNO"), m_baslik.belgeNo)
                 .bindReal(QStringLiteral("MIKTAR"), k.miktar)
                 .bindReal(QStringLiteral("MIKTAR2"), k.miktar)
                 .bindDate(QStringLiteral("TARIH"), m_baslik.tarih)
-                .bindReal(QStringLiteral("NF"), nf)
+                .bindReal(QStringLiteral("NF"), netFiyat(k))
                 .bindReal(QStringLiteral("BF"), k.brutFiyat)
                 .bindReal(QStringLiteral("ISK1"), k.isk[0])
                 .bindReal(QStringLiteral("ISK2"), k.isk[1])
@@ -184,52 +279,71 @@ public:
                 .bindText(QStringLiteral("PROJE_KODU"), k.projeKodu);
             satir.exec();
         }
-        // Prices that include VAT hold it: the total is the net sum and the VAT is taken out of it.
-        double genelToplam = net + kdv;
-        if (m_baslik.kdvDahil) {
-            kdv = 0;
-            for (const ErpKalem &k : m_kalemler) {
-                double carpan = 1;
-                for (double isk : k.isk)
-                    carpan *= 1.0 - isk / 100.0;
-                const double tutar = (k.brutFiyat > 0 ? k.brutFiyat * carpan : k.fiyat) * k.miktar;
-                kdv += tutar - tutar / (1.0 + k.kdvOrani / 100.0);
-            }
-            genelToplam = net;
-        }
-        genelToplam += m_baslik.nakliyeTutari;
-
-        db::Query bas(c, sql::SiparisBasiYaz);
-        bas.bindText(QStringLiteral("FATIRS_NO"), m_baslik.belgeNo)
-            .bindText(QStringLiteral("FTIRSIP"), fkod)
-            .bindText(QStringLiteral("CARI_KODU"), m_baslik.cariKodu)
-            .bindDate(QStringLiteral("TARIH"), m_baslik.tarih)
-            .bindText(QStringLiteral("ACIKLAMA"), m_baslik.aciklama)
-            .bindInt(QStringLiteral("SUBE_KODU"), sube)
-            .bindReal(QStringLiteral("GENELTOPLAM"), kurus(genelToplam))
-            .bindReal(QStringLiteral("BRUTTUTAR"), kurus(brut))
-            .bindReal(QStringLiteral("SAT_ISKT"), kurus(brut - net))
-            .bindReal(QStringLiteral("KDV"), kurus(kdv))
-            .bindText(QStringLiteral("KDV_DAHILMI"), m_baslik.kdvDahil ? QStringLiteral("E") : QStringLiteral("H"))
-            .bindText(QStringLiteral("PLA_KODU"), m_baslik.plasiyerKodu)
-            .bindText(QStringLiteral("PROJE_KODU"), m_baslik.projeKodu)
-            .bindReal(QStringLiteral("NAKLIYE_TUTARI"), m_baslik.nakliyeTutari)
-            .bindInt(QStringLiteral("FATKALEM_ADEDI"), m_kalemler.size())
-            .bindText(QStringLiteral("KAYITYAPANKUL"), m_kullanici);
-        bas.exec();
-
-        db::Query ek(c, sql::EkAlanYaz);
-        ek.bindInt(QStringLiteral("SUBE_KODU"), sube)
-            .bindText(QStringLiteral("FKOD"), fkod)
-            .bindText(QStringLiteral("FATIRSNO"), m_baslik.belgeNo)
-            .bindText(QStringLiteral("CKOD"), m_baslik.cariKodu);
-        for (int i = 1; i <= 14; ++i)
-            ek.bindText(QStringLiteral("ACIK%1").arg(i), m_baslik.ek[size_t(i)]);
-        ek.exec();
-        islem.tamamla();
     }
 
-private:
+    // The delivery note's lines: each one delivers its order line (the delivered quantity grows)
+    // and takes the stock out of its warehouse.
+    void irsaliyeSatirlariYaz(db::Connection &c, int sube, const QString &fkod)
+    {
+        db::Query satir(c, sql::IrsaliyeSatiriYaz);
+        db::Query teslim(c, sql::SiparisSatiriTeslim);
+        for (int i = 0; i < m_kalemler.size(); ++i) {
+            const ErpKalem &k = m_kalemler.at(i);
+            if (k.miktar <= 0)
+                throw ErpHatasi(QStringLiteral("Miktar sıfırdan büyük olmalı: %1").arg(k.stokKodu));
+            if (!k.siparisNo.isEmpty()) {
+                teslim.clearBindings();
+                teslim.bindReal(QStringLiteral("MIKTAR"), k.miktar)
+                    .bindText(QStringLiteral("SIPNUM"), k.siparisNo)
+                    .bindInt(QStringLiteral("SIPKONT"), k.siparisSiraNo)
+                    .bindText(QStringLiteral("CARI_KODU"), m_baslik.cariKodu)
+                    .bindInt(QStringLiteral("SUBE_KODU"), sube)
+                    .bindReal(QStringLiteral("MIKTAR2"), k.miktar);
+                if (teslim.exec() != 1)
+                    throw ErpHatasi(QStringLiteral("Sipariş satırında teslim edilecek bakiye yok: %1 / %2 / %3")
+                                        .arg(k.siparisNo)
+                                        .arg(k.siparisSiraNo)
+                                        .arg(k.stokKodu));
+            }
+            const QDate vade = k.vadeTarihi.isValid() ? k.vadeTarihi : m_baslik.tarih.addDays(k.odemeGunu);
+            satir.clearBindings();
+            satir.bindText(QStringLiteral("STOK_KODU"), k.stokKodu)
+                .bindText(QStringLiteral("FISNO"), m_baslik.belgeNo)
+                .bindReal(QStringLiteral("MIKTAR"), k.miktar)
+                .bindDate(QStringLiteral("TARIH"), m_baslik.tarih)
+                .bindReal(QStringLiteral("NF"), netFiyat(k))
+                .bindReal(QStringLiteral("BF"), brutFiyat(k))
+                .bindReal(QStringLiteral("KDV"), k.kdvOrani)
+                .bindReal(QStringLiteral("ISK1"), k.isk[0])
+                .bindReal(QStringLiteral("ISK2"), k.isk[1])
+                .bindReal(QStringLiteral("ISK3"), k.isk[2])
+                .bindReal(QStringLiteral("ISK4"), k.isk[3])
+                .bindReal(QStringLiteral("ISK5"), k.isk[4])
+                .bindReal(QStringLiteral("ISK6"), k.isk[5])
+                .bindText(QStringLiteral("FTIRSIP"), fkod)
+                .bindInt(QStringLiteral("ODEGUN"), k.odemeGunu)
+                .bindText(QStringLiteral("SIPNUM"), k.siparisNo)
+                .bindInt(QStringLiteral("SIPKONT"), k.siparisSiraNo)
+                .bindText(QStringLiteral("CARI1"), m_baslik.cariKodu)
+                .bindText(QStringLiteral("CARI2"), m_baslik.cariKodu)
+                .bindText(QStringLiteral("PLASIYER_KODU"), m_baslik.plasiyerKodu)
+                .bindText(QStringLiteral("IRSALIYE_NO"), m_baslik.belgeNo)
+                .bindDate(QStringLiteral("TARIH2"), m_baslik.tarih)
+                .bindInt(QStringLiteral("SUBE_KODU"), sube)
+                .bindInt(QStringLiteral("DEPO_KODU"), k.depoKodu)
+                .bindInt(QStringLiteral("SIRA"), i + 1)
+                .bindText(QStringLiteral("EKALAN"), k.ekAlan1)
+                .bindDate(QStringLiteral("VADE_TARIHI"), vade)
+                .bindText(QStringLiteral("PROJE_KODU"), k.projeKodu);
+            satir.exec();
+            db::Query stok(c, sql::StokCikisi(k.depoKodu));
+            stok.bindReal(QStringLiteral("MIKTAR"), k.miktar)
+                .bindReal(QStringLiteral("MIKTAR2"), k.miktar)
+                .bindText(QStringLiteral("STOK_KODU"), k.stokKodu);
+            stok.exec();
+        }
+    }
+
     void kosulOku()
     {
         db::Query q(m_katman.baglanti(), sql::CariKosulu);

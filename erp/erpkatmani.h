@@ -76,7 +76,12 @@ struct ErpKalem
     QString projeKodu;
     int odemeGunu = 0;
     QDate vadeTarihi;
-    qint64 siparisSatiri = 0; // a delivery-note line: the order line (INCKEYNO) it delivers
+    double netFiyat = 0; // set by the caller: taken as it stands; 0: the gross price less the discounts
+    // A delivery-note line: the order line it delivers (order number and line number). Saving
+    // adds the quantity to that line's delivered quantity; a line that is not open or has less
+    // left than the quantity refuses the whole document.
+    QString siparisNo;
+    int siparisSiraNo = 0;
 };
 
 // A new document of the ERP: a header and lines, nothing written until kaydet().

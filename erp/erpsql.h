@@ -59,4 +59,33 @@ inline const QString SiparisSatiriYaz = QStringLiteral(
     ":TESTAR, :ODEGUN, :SIRA, 0, 0, 0, 0, :SUBE_KODU, :DEPO_KODU, :EKALAN1, :VADE_TARIHI, :KOSULKODU, :FIYAT, "
     ":LISTEFIAT, :DOVFIAT, :KDV, :PLASIYER_KODU, :PROJE_KODU)");
 
+// The sales delivery note written on save: head, extra fields (the same statement, FKOD '3'),
+// lines linked to their order lines, the order lines' delivered quantities and the stock leaving
+// its warehouse.
+inline const QString IrsaliyeBasiYaz = QStringLiteral(
+    "INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, TIPI, BRUTTUTAR, SAT_ISKT, KDV, "
+    "GENELTOPLAM, KDV_DAHILMI, ACIKLAMA, KAYITTARIHI, KOSULKODU, FATKALEM_ADEDI, PLA_KODU) VALUES (:SUBE_KODU, "
+    ":FTIRSIP, :FATIRS_NO, :CARI_KODU, :TARIH, 2, :BRUTTUTAR, :SAT_ISKT, :KDV, :GENELTOPLAM, :KDV_DAHILMI, "
+    ":ACIKLAMA, GETDATE(), :KOSULKODU, :FATKALEM_ADEDI, :PLA_KODU)");
+inline const QString IrsaliyeSatiriYaz = QStringLiteral(
+    "INSERT INTO TBLSTHAR (STOK_KODU, FISNO, STHAR_GCMIK, STHAR_GCKOD, STHAR_TARIH, STHAR_NF, STHAR_BF, STHAR_KDV, "
+    "STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3, STRA_SATISK4, STRA_SATISK5, STRA_SATISK6, STHAR_FTIRSIP, "
+    "STHAR_HTUR, STHAR_BGTIP, STHAR_ODEGUN, STHAR_SIPNUM, STRA_SIPKONT, STHAR_CARIKOD, STHAR_ACIKLAMA, "
+    "PLASIYER_KODU, IRSALIYE_NO, IRSALIYE_TARIH, SUBE_KODU, DEPO_KODU, SIRA, EKALAN, VADE_TARIHI, PROJE_KODU) "
+    "VALUES (:STOK_KODU, :FISNO, :MIKTAR, 'C', :TARIH, :NF, :BF, :KDV, :ISK1, :ISK2, :ISK3, :ISK4, :ISK5, :ISK6, "
+    ":FTIRSIP, 'H', 'I', :ODEGUN, :SIPNUM, :SIPKONT, :CARI1, :CARI2, :PLASIYER_KODU, :IRSALIYE_NO, :TARIH2, "
+    ":SUBE_KODU, :DEPO_KODU, :SIRA, :EKALAN, :VADE_TARIHI, :PROJE_KODU)");
+// The order line delivered: only an open line of the customer with at least the quantity left.
+inline const QString SiparisSatiriTeslim = QStringLiteral(
+    "UPDATE TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT + :MIKTAR WHERE FISNO = :SIPNUM AND STRA_SIPKONT = :SIPKONT "
+    "AND STHAR_FTIRSIP = '6' AND STHAR_GCKOD = 'C' AND STHAR_HTUR = 'H' AND STHAR_ACIKLAMA = :CARI_KODU "
+    "AND SUBE_KODU = :SUBE_KODU AND STHAR_GCMIK - FIRMA_DOVTUT >= :MIKTAR2 - 0.00001");
+// The stock leaving warehouse 0-3 (its balance column chosen here, never from outside).
+inline QString StokCikisi(int depo)
+{
+    return QStringLiteral("UPDATE TB_STOKBAKIYE SET BAKIYE%1 = BAKIYE%1 - :MIKTAR, CIKIS_MIK = CIKIS_MIK + :MIKTAR2 "
+                          "WHERE STOK_ID = (SELECT STOK_ID FROM TB_STOKSABIT WHERE STOK_KODU = :STOK_KODU)")
+        .arg(depo >= 0 && depo <= 3 ? depo : 0);
+}
+
 } // namespace erp::sql

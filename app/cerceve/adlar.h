@@ -57,6 +57,7 @@ inline const EylemAdi PasswordChange{"btnPasswordChangeClick"};
 inline const EylemAdi TakipDenetle{"btnTakipDenetleClick"};
 inline const EylemAdi KisayolTuslari{"RzToolButton1Click"};
 inline const EylemAdi Vade{"btnVadeClick"};
+inline const EylemAdi SipToIrs{"btnSipToIrsClick"}; // "Sipariş İrsaliyeleştirme"
 } // namespace eylem
 
 // The main window's timers; each belongs to the module that registers its handler.

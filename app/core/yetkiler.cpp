@@ -92,7 +92,7 @@ QList<NesneGorunurlugu> RolYetkileri::nesneler() const
     QList<NesneGorunurlugu> liste;
     ekle(liste, {"mnItemArama_Excel", "mnItemSepet_Excel"}, excelAktar);
     ekle(liste, {"grdEvrakViewCiroAdi"}, ciroEdilenSutunu);
-    ekle(liste, {"btnSatisDestek"}, satisDestek);
+    ekle(liste, {"btnSatisDestek", "btnSipToIrs"}, satisDestek);
     ekle(liste, {"btnPlasiyer"}, plasiyerSayfasi);
     ekle(liste, {"btnSiparisIslem"}, siparisIslemleri);
     ekle(liste, {"mmSiparisBakiye", "mmSiparisBakiyeCari"}, siparisBakiyeMenuleri);

@@ -251,6 +251,7 @@ QWidget *TfrmListeMain::kucukAracCubuklariniKur()
         {"RzToolbar1", "btnRemoteDesktop", "", "Uzaktan Yardım", "uzaktan"},
         {"RzToolbar2", "btnPasswordChange", "", "Şifre değiştir", "sifre"},
         {"RzToolbar2", "btnTakipDenetle", "", "Takip Listesi Denetle", "takip"},
+        {"RzToolbar2", "btnSipToIrs", "", "Sipariş İrsaliyeleştirme", "siparis"},
         {"RzToolbar3", "RzToolButton1", "", "Kısayol Tuşları", "kisayol"},
         {"RzToolbar3", "btnCariRehber", "", "Cari Rehber", "rehber"},
         {"RzToolbar4", "btnVade", "Tüm Mesajları Göster", "Ortalama Vade Hesabı", "vade"},

@@ -5,8 +5,9 @@
 #include <QFile>
 #include <sqlite3.h>
 
-// The ERP layer's additions to the reference database (version 9): an older file gets the same
-// tables, columns, branch parameters and ERP company setting as a new file, once.
+// The ERP layer's additions to the reference database (versions 9 and 13): an older file gets the
+// same tables, columns, views, branch parameters, ERP company setting and numbered order lines as a
+// new file, once.
 
 class TestErpSurumu : public QObject
 {
@@ -31,7 +32,13 @@ QString ozet(const QString &yol)
                               "(SELECT group_concat(SUBE_KODU || C_YEDEK16, ',') FROM TBLSFATUPRM) || '|' || "
                               "(SELECT count(*) FROM sqlite_schema WHERE name = 'IX_SIPAMAS_ACIKLAMA') || '|' || "
                               "(SELECT '[' || vtsunucu_dbase || ']' FROM tb_ayarlar) || '|' || "
-                              "(SELECT count(*) FROM TBLSIPATRA) || '|' || (SELECT count(*) FROM TBLSIPAMAS)"))
+                              "(SELECT count(*) FROM TBLSIPATRA) || '|' || (SELECT count(*) FROM TBLSIPAMAS) || '|' || "
+                              "(SELECT group_concat(name, ',') FROM pragma_table_info('TBLSTHAR')) || '|' || "
+                              "(SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_schema WHERE type IN "
+                              "('view', 'trigger', 'table') AND name IN ('SIPATRA', 'STHAR', 'KVZ_VW_STOKSABIT', "
+                              "'KVZ_VW_STOKBAKIYE', 'TBLSTSABIT', 'TBLSTSABITEK', 'TBLCASABIT', 'tb_siparis_temp', "
+                              "'TR_SIPATRA_DEGISTIR', 'TR_STHAR_DEGISTIR') ORDER BY name)) || '|' || "
+                              "(SELECT count(*) FROM TBLSIPATRA WHERE STRA_SIPKONT = 0)"))
         .toString();
 }
 
@@ -51,9 +58,22 @@ void TestErpSurumu::eskiDosyaAyniSemayiAlir()
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(yol).constData(), &db);
         db::sqlite::installExtensions(db);
-        QStringList cumleler = {QStringLiteral("DROP TABLE TBLSERINO"), QStringLiteral("DROP TABLE TBLSFATUPRM"),
-                                QStringLiteral("DROP INDEX IX_SIPAMAS_ACIKLAMA"),
-                                QStringLiteral("UPDATE tb_ayarlar SET vtsunucu_dbase = 'TEVRA'")};
+        // What version 13 added first: the ERP's views and tables under its own names go before
+        // the columns they read.
+        QStringList cumleler = {
+            QStringLiteral("DROP TRIGGER TR_SIPATRA_DEGISTIR"), QStringLiteral("DROP TRIGGER TR_STHAR_DEGISTIR"),
+            QStringLiteral("DROP INDEX IX_SIPATRA_FIS"), QStringLiteral("DROP INDEX IX_STHAR_SIPNUM"),
+            QStringLiteral("DROP TABLE tb_siparis_temp")};
+        for (const char *v :
+             {"SIPATRA", "STHAR", "KVZ_VW_STOKSABIT", "KVZ_VW_STOKBAKIYE", "TBLSTSABIT", "TBLSTSABITEK", "TBLCASABIT"})
+            cumleler << QStringLiteral("DROP VIEW %1").arg(QLatin1String(v));
+        cumleler << QStringLiteral("ALTER TABLE TBLSIPATRA DROP COLUMN YEDEK17");
+        for (const char *s : {"STRA_SIPKONT", "VADE_TARIHI", "PROJE_KODU"})
+            cumleler << QStringLiteral("ALTER TABLE TBLSTHAR DROP COLUMN %1").arg(QLatin1String(s));
+        cumleler << QStringLiteral("UPDATE TBLSIPATRA SET STRA_SIPKONT = 0");
+        cumleler << QStringLiteral("DROP TABLE TBLSERINO") << QStringLiteral("DROP TABLE TBLSFATUPRM")
+                 << QStringLiteral("DROP INDEX IX_SIPAMAS_ACIKLAMA")
+                 << QStringLiteral("UPDATE tb_ayarlar SET vtsunucu_dbase = 'TEVRA'");
         for (const char *s : {"BRUTTUTAR", "SAT_ISKT", "KDV", "KDV_DAHILMI", "PLA_KODU", "PROJE_KODU", "NAKLIYE_TUTARI",
                               "FATKALEM_ADEDI", "KAYITTARIHI", "KAYITYAPANKUL"})
             cumleler << QStringLiteral("ALTER TABLE TBLSIPAMAS DROP COLUMN %1").arg(QLatin1String(s));
