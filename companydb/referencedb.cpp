@@ -398,11 +398,15 @@ void plasiyerRaporlari(SqliteFile &file)
 }
 
 // Every ERP order line carries its line number within its order, which a delivery-note line names
-// to deliver it; lines written without one are numbered in the order they were written.
+// to deliver it; lines written without one are numbered in the order they were written. A line
+// of a customer order without a delivery date is due a week after its order.
 const char *const SiparisSatirNumarasi =
     "UPDATE TBLSIPATRA SET STRA_SIPKONT = n.sira FROM (SELECT INCKEYNO, row_number() OVER (PARTITION BY FISNO, "
     "STHAR_FTIRSIP ORDER BY INCKEYNO) AS sira FROM TBLSIPATRA) n WHERE n.INCKEYNO = TBLSIPATRA.INCKEYNO AND "
-    "ifnull(TBLSIPATRA.STRA_SIPKONT, 0) = 0";
+    "ifnull(TBLSIPATRA.STRA_SIPKONT, 0) = 0;"
+    "UPDATE TBLSIPATRA SET STHAR_TESTAR = date(STHAR_TARIH, '+7 days') WHERE STHAR_FTIRSIP = '6' AND "
+    "STHAR_TESTAR IS NULL AND "
+    "STHAR_TARIH IS NOT NULL";
 
 // Version 13: delivery notes from order balances and order closing. The ERP's views of its stock
 // cards and customers, its tables under the query object's names, the link of a delivery-note line

@@ -185,15 +185,24 @@ TKapatmaPenceresi::TKapatmaPenceresi(AppContext &context, db::Connection &dbSirk
     grdStokView->setColumns(
         {k("grdStokViewBelgeTarihi", "STHAR_TARIH", "Belge Tarihi", 80).format(format::TarihFormati),
          k("grdStokViewBelgeNo", "FISNO", "Belge No", 110), k("grdStokViewSipDurum", "SIPDURUM", "Sipariş Türü", 70),
-         k("grdStokViewKN", "STRA_SIPKONT", "KN", 30),
+         k("grdStokViewKN", "STRA_SIPKONT", "KN", 30).align(Qt::AlignRight | Qt::AlignVCenter),
          k("grdStokViewTeslimTarihi", "STHAR_TESTAR", "Teslim Tarihi", 80).format(format::TarihFormati),
          k("grdStokViewStokKodu", "STOK_KODU", "Stok Kodu", 110), k("grdStokViewStokAdi", "STOK_ADI", "Stok Adı", 240),
-         k("grdStokViewMiktar", "STHAR_GCMIK", "Miktar", 55).format(miktar),
-         k("grdStokViewTeslimMiktar", "TESLIMMIK", "Teslim Miktar", 60).format(miktar),
-         k("grdStokViewKalanMiktar", "KALANMIK", "Kalan Miktar", 60).format(miktar),
-         k("grdStokViewBrutFiyat", "STHAR_BF", "Brüt Fiyat", 80).format(format::ParaFormati),
-         k("grdStokViewSira", "INCKEYNO", "Sıra", 50),
-         k("grdStokViewNetFiyat", "STHAR_NF", "Net Fiyat", 80).format(format::ParaFormati).hidden(),
+         k("grdStokViewMiktar", "STHAR_GCMIK", "Miktar", 55).format(miktar).align(Qt::AlignRight | Qt::AlignVCenter),
+         k("grdStokViewTeslimMiktar", "TESLIMMIK", "Teslim Miktar", 60)
+             .format(miktar)
+             .align(Qt::AlignRight | Qt::AlignVCenter),
+         k("grdStokViewKalanMiktar", "KALANMIK", "Kalan Miktar", 60)
+             .format(miktar)
+             .align(Qt::AlignRight | Qt::AlignVCenter),
+         k("grdStokViewBrutFiyat", "STHAR_BF", "Brüt Fiyat", 80)
+             .format(format::ParaFormati)
+             .align(Qt::AlignRight | Qt::AlignVCenter),
+         k("grdStokViewSira", "INCKEYNO", "Sıra", 50).align(Qt::AlignRight | Qt::AlignVCenter),
+         k("grdStokViewNetFiyat", "STHAR_NF", "Net Fiyat", 80)
+             .format(format::ParaFormati)
+             .align(Qt::AlignRight | Qt::AlignVCenter)
+             .hidden(),
          k("grdStokViewDepoKodu", "DEPO_KODU", "Depo Kodu", 50).hidden(),
          k("grdStokViewIncKeyNo", "INC_KEY_NO", "INC_KEY_NO", 50).hidden(),
          k("grdStokViewCariKod", "STHAR_ACIKLAMA", "Cari Kod", 80).hidden()});

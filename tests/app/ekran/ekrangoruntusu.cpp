@@ -5,6 +5,7 @@
 #include "catalogue/baserehberform.h"
 #include "companydb/demologins.h"
 #include "db/clock.h"
+#include "erp/birlestirme.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/sirket/sirketveritabani.h"
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void cleanup();
     void bayiAramasiEkranaSigar();
     void plasiyerMarkaAnalizi();
+    void siparisBirlestirme();
 
 private:
     void programiAc(SirketVeritabani::Kurulum kurulum, const QString &kullanici);
@@ -239,6 +241,41 @@ void TestEkranGoruntusu::plasiyerMarkaAnalizi()
                                            .arg(ekran->geometry().width())
                                            .arg(ekran->geometry().height())));
     const QStringList kesik = kesikHucreler(*grid);
+    QVERIFY2(kesik.isEmpty(), qPrintable(kesik.join(QStringLiteral("; "))));
+}
+
+void TestEkranGoruntusu::siparisBirlestirme()
+{
+    // Head office's order merge with a dealer's open order lines, some picked.
+    QScreen *ekran = QGuiApplication::primaryScreen();
+    programiAc(SirketVeritabani::Kurulum::Plasiyer, QString::fromLatin1(companydb::demo::MerkezKullanicisi));
+    if (QTest::currentTestFailed())
+        return;
+    MessageRecorder mesajlar;
+    mesajlar.allowUnusedAnswers();
+    QStringList kesik;
+    int satir = 0;
+    ModalDriver surucu;
+    surucu.once(QStringLiteral("TfrmSiparisBirlestirme"), [&](QDialog &w) {
+        auto &p = static_cast<TfrmSiparisBirlestirme &>(w);
+        p.edtCariKodu->setText(QStringLiteral("B0001"));
+        p.btnStokGetir->click();
+        satir = p.grdStokView->rowCount();
+        p.grdStokView->tableView()->selectRow(0);
+        p.show();
+        if (QTest::qWaitForWindowExposed(&p)) {
+            QTest::qWait(100);
+            p.grab().save(QDir(QStringLiteral(VELMORA_EKRAN_KLASORU))
+                              .filePath(QStringLiteral("siparis-birlestirme-%1x%2.png")
+                                            .arg(ekran->geometry().width())
+                                            .arg(ekran->geometry().height())));
+            kesik = kesikHucreler(*p.grdStokView);
+        }
+        return int(QDialog::Rejected);
+    });
+    findChildOrFail<QToolButton>(m_frame.get(), QStringLiteral("btnSipToIrs"))->click();
+    QCOMPARE(surucu.opened(), QStringList{QStringLiteral("TfrmSiparisBirlestirme")});
+    QVERIFY(satir > 0);
     QVERIFY2(kesik.isEmpty(), qPrintable(kesik.join(QStringLiteral("; "))));
 }
 
