@@ -621,7 +621,9 @@ void TfrmSiparisBirlestirme::btnEvetClick()
         edtCariKodu->setFocus();
         return;
     }
+    // A number of another length is refused with a message (the ERP would cut or pad it).
     if (!edtIrsaliyeNo->text().isEmpty() && edtIrsaliyeNo->text().size() != erp::BelgeNoUzunlugu) {
+        MesajGoster(IrsaliyeNoHatali, MesajDikkat);
         edtIrsaliyeNo->setFocus();
         return;
     }

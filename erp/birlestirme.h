@@ -38,6 +38,7 @@ inline const QString Eminmisiniz = QStringLiteral("Sipariş irsaliyeleştirilece
 inline const QString Cevrildi = QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi...");
 inline const QString FaturaKaydedilemedi = QStringLiteral("Fatura Kaydedilemedi. Hata mesaji: %1");
 inline const QString BasimHatasi = QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1");
+inline const QString IrsaliyeNoHatali = QStringLiteral("İrsaliye numarası 15 karakter olmalıdır.");
 inline const QString SiparisBulunamadi = QStringLiteral("Sipariş bulunamadı tekrar kontrol ediniz...");
 inline const QString SecilenTutar = QStringLiteral("Seçilenlerin Tutarı : ");
 inline const QString KontrolFisiSablonu = QStringLiteral("SiparisReport");

@@ -307,7 +307,8 @@ void TestSiparisBirlestirme::denetimler_data()
     QTest::addColumn<QString>("mesaj");
     QTest::newRow("seçim yok") << QList<int>{} << QString() << -1 << birlestirme::SatirSecilmedi;
     QTest::newRow("yalnız miktarsız") << QList<int>{3} << QString() << -1 << birlestirme::MiktarYok;
-    QTest::newRow("14 karakter") << QList<int>{1} << QStringLiteral("I0000000000001") << -1 << QString();
+    QTest::newRow("14 karakter") << QList<int>{1} << QStringLiteral("I0000000000001") << -1
+                                 << birlestirme::IrsaliyeNoHatali;
     QTest::newRow("hayır") << QList<int>{1, 11} << QString() << 0 << QString();
 }
 
