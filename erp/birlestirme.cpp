@@ -9,6 +9,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "erp/erpsql.h"
+#include "erp/pencereortak.h"
 #include "platform/format.h"
 #include "platform/sinir.h"
 #include "rapor/hata.h"
@@ -34,43 +35,6 @@
 #include <QVBoxLayout>
 
 using namespace birlestirme;
-
-namespace {
-
-// The company connection's unit of work: committed by tamamla(), rolled back otherwise; a
-// transaction already open on the connection is the caller's and is left to it.
-class SirketIslemi
-{
-public:
-    explicit SirketIslemi(db::Connection &baglanti) : m_baglanti(baglanti)
-    {
-        m_baglanti.execute(erp::sql::IslemBaslat);
-        m_acik = true;
-    }
-    ~SirketIslemi()
-    {
-        if (m_acik) {
-            try {
-                m_baglanti.execute(erp::sql::IslemGeriAl);
-            } catch (const db::Error &) {
-                // A connection that is gone has nothing left to undo; the first error is reported.
-            }
-        }
-    }
-    SirketIslemi(const SirketIslemi &) = delete;
-    SirketIslemi &operator=(const SirketIslemi &) = delete;
-    void tamamla()
-    {
-        m_baglanti.execute(erp::sql::IslemTamamla);
-        m_acik = false;
-    }
-
-private:
-    db::Connection &m_baglanti;
-    bool m_acik = false;
-};
-
-} // namespace
 
 // --- TSiparisBirlestirme ---
 
@@ -159,7 +123,7 @@ TSiparisBirlestirme::Cikti TSiparisBirlestirme::irsaliyeOlustur(const Irsaliye &
         // The company's bookkeeping is written after the ERP's save, in the company's own
         // transaction: the ERP's tables may live in the same database, whose writer the ERP
         // connection must be while it saves.
-        SirketIslemi islem(m_dbSirket);
+        erp::BaglantiIslemi islem(m_dbSirket);
         try {
             katman->SirketCreate(irsaliye.subeKodu);
         } catch (const erp::ErpHatasi &hata) {
@@ -328,49 +292,25 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(AppContext &context, db::Connecti
                                                TSiparisBirlestirme::KatmanUretici uretici, QWidget *parent)
     : QDialog(parent), m_context(context), m_hizmet(context, dbSirket, std::move(uretici))
 {
+    using namespace erppencere;
     const TProperties &p = context.properties();
-    setObjectName(QStringLiteral("TfrmSiparisBirlestirme"));
-    setWindowTitle(QStringLiteral("Sipariş Birleştirme"));
-    resize(1180, 620);
-    QPalette palet = palette();
-    palet.setColor(QPalette::Window, colorFromBgr(p.P_FormColor()));
-    setPalette(palet);
-    setAutoFillBackground(true);
+    hazirla(*this, context, "TfrmSiparisBirlestirme", QStringLiteral("Sipariş Birleştirme"), 1180);
 
     auto *yerlesim = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
-    auto etiket = [this](const QString &metin, QWidget *alan, QHBoxLayout *satir) {
-        auto *l = new QLabel(metin, this);
-        l->setBuddy(alan);
-        satir->addWidget(l);
-        satir->addWidget(alan);
-    };
-    auto duzenleyici = [this](const char *ad, int genislik) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(ad));
-        e->setFixedWidth(genislik);
-        return e;
-    };
-    auto rehberDugmesi = [this](const char *ad) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(ad));
-        b->setText(QStringLiteral("..."));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    edtBelgeNo = duzenleyici("edtBelgeNo", 130);
+    edtBelgeNo = duzenleyici(this, "edtBelgeNo", 130);
     edtBelgeNo->setMaxLength(erp::BelgeNoUzunlugu);
-    btnSiparisRehber = rehberDugmesi("btnSiparisRehber");
-    etiket(QStringLiteral("Sipariş No"), edtBelgeNo, ust);
+    btnSiparisRehber = rehberDugmesi(this, "btnSiparisRehber");
+    etiketle(this, ust, QStringLiteral("Sipariş No"), edtBelgeNo);
     ust->addWidget(btnSiparisRehber);
-    edtCariKodu = duzenleyici("edtCariKodu", 110);
-    btnCariRehber = rehberDugmesi("btnCariRehber");
-    etiket(QStringLiteral("Cari Kodu"), edtCariKodu, ust);
+    edtCariKodu = duzenleyici(this, "edtCariKodu", 110);
+    btnCariRehber = rehberDugmesi(this, "btnCariRehber");
+    etiketle(this, ust, QStringLiteral("Cari Kodu"), edtCariKodu);
     ust->addWidget(btnCariRehber);
     cmbSubeKodu = new QComboBox(this);
     cmbSubeKodu->setObjectName(QStringLiteral("cmbSubeKodu"));
     cmbSubeKodu->setMinimumWidth(70);
-    etiket(QStringLiteral("Şube Kodu"), cmbSubeKodu, ust);
+    etiketle(this, ust, QStringLiteral("Şube Kodu"), cmbSubeKodu);
     chkSiparisBakiyeIslem = new QCheckBox(QStringLiteral("Sipariş Bakiye İşlemlerindekini getir"), this);
     chkSiparisBakiyeIslem->setObjectName(QStringLiteral("chkSiparisBakiyeIslem"));
     ust->addWidget(chkSiparisBakiyeIslem);
@@ -381,75 +321,55 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(AppContext &context, db::Connecti
     ust->addStretch(1);
     yerlesim->addLayout(ust);
 
-    grdStokView = new Grid(this);
-    grdStokView->setObjectName(QStringLiteral("grdStokView"));
-    grdStokView->tableView()->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdStokView->tableView()->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grdStokView->tableView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto k = [](const char *ad, const char *alan, const char *baslik, int genislik) {
-        return gridColumn(QString::fromLatin1(ad), QString::fromLatin1(alan), QString::fromUtf8(baslik), genislik);
-    };
+    grdStokView = satirGridi(this);
     const QString miktar = QStringLiteral("0.##");
-    QList<GridColumn> kolonlar;
-    kolonlar
-        << k("grdStokViewBelgeTarihi", "STHAR_TARIH", "Belge Tarihi", 80).format(format::TarihFormati)
-        << k("grdStokViewBelgeNo", "FISNO", "Belge No", 110)
-        << k("grdStokViewKN", "STRA_SIPKONT", "KN", 30).align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewTeslimTarihi", "STHAR_TESTAR", "Teslim Tarihi", 80).format(format::TarihFormati)
-        << k("grdStokViewStokKodu", "STOK_KODU", "Stok Kodu", 110)
-        << k("grdStokViewStokAdi", "STOK_ADI", "Stok Adı", 220)
-        << k("grdStokViewMiktar", "STHAR_GCMIK", "Miktar", 55).format(miktar).align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewTeslimMiktar", "TESLIMMIK", "Teslim Miktar", 55)
-               .format(miktar)
-               .align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewKalanMiktar", "KALANMIK", "Kalan Miktar", 55)
-               .format(miktar)
-               .align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewStokBakiye", "BAKIYE", "Stok Bakiye", 55)
-               .format(miktar)
-               .align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewKesilecekMiktar", "KESILECEKMIK", "Kesilecek Miktar", 60)
-               .format(miktar)
-               .align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewBrutFiyat", "STHAR_BF", "Brüt Fiyat", 75)
-               .format(format::ParaFormati)
-               .align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewSira", "INCKEYNO", "Sıra", 50).align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewTesCariKodu", "STHAR_CARIKOD", "Tes.Cari Kodu", 80)
-        << k("grdStokViewKosulKodu", "KOSULKODU", "Koşul Kodu", 60)
-        << k("grdStokViewAciklama", "ACIKLAMA", "Açıklama", 80)
-        << k("grdStokViewIsk1", "STHAR_SATISK1", "İsk 1", 40).align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewIsk2", "STHAR_SATISK2", "İsk 2", 40).align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewIsk3", "STRA_SATISK3", "İsk 3", 40).align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewIsk4", "STRA_SATISK4", "İsk 4", 40).align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewIsk5", "STRA_SATISK5", "İsk 5", 40).align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewIsk6", "STRA_SATISK6", "İsk 6", 40).align(Qt::AlignRight | Qt::AlignVCenter)
-        << k("grdStokViewNetFiyat", "STHAR_NF", "Net Fiyat", 75)
-               .format(format::ParaFormati)
-               .align(Qt::AlignRight | Qt::AlignVCenter)
-               .hidden()
-        << k("grdStokViewDepoKodu", "DEPO_KODU", "Depo Kodu", 50).hidden()
-        << k("grdStokViewIncKeyNo", "INC_KEY_NO", "INC_KEY_NO", 50).hidden()
-        << k("grdStokViewNetTutar", "NETTUTAR", "NETTUTAR", 75).hidden()
-        << k("grdStokViewEkAlan1", "EKALAN1", "Ek Alan1", 80)
-        << k("grdStokViewVadeTarih", "VADE_TARIHI", "Vade Tarih", 80).format(format::TarihFormati)
-        << k("grdStokViewVadeGun", "STHAR_ODEGUN", "Vade Gün", 50).align(Qt::AlignRight | Qt::AlignVCenter);
-    grdStokView->setColumns(kolonlar);
+    const QString yuzde;
+    grdStokView->setColumns({
+        kolon("grdStokViewBelgeTarihi", "STHAR_TARIH", "Belge Tarihi", 80).format(format::TarihFormati),
+        kolon("grdStokViewBelgeNo", "FISNO", "Belge No", 110),
+        sayiKolonu("grdStokViewKN", "STRA_SIPKONT", "KN", 30, yuzde),
+        kolon("grdStokViewTeslimTarihi", "STHAR_TESTAR", "Teslim Tarihi", 80).format(format::TarihFormati),
+        kolon("grdStokViewStokKodu", "STOK_KODU", "Stok Kodu", 110),
+        kolon("grdStokViewStokAdi", "STOK_ADI", "Stok Adı", 220),
+        sayiKolonu("grdStokViewMiktar", "STHAR_GCMIK", "Miktar", 55, miktar),
+        sayiKolonu("grdStokViewTeslimMiktar", "TESLIMMIK", "Teslim Miktar", 55, miktar),
+        sayiKolonu("grdStokViewKalanMiktar", "KALANMIK", "Kalan Miktar", 55, miktar),
+        sayiKolonu("grdStokViewStokBakiye", "BAKIYE", "Stok Bakiye", 55, miktar),
+        sayiKolonu("grdStokViewKesilecekMiktar", "KESILECEKMIK", "Kesilecek Miktar", 60, miktar),
+        sayiKolonu("grdStokViewBrutFiyat", "STHAR_BF", "Brüt Fiyat", 75, format::ParaFormati),
+        sayiKolonu("grdStokViewSira", "INCKEYNO", "Sıra", 50, yuzde),
+        kolon("grdStokViewTesCariKodu", "STHAR_CARIKOD", "Tes.Cari Kodu", 80),
+        kolon("grdStokViewKosulKodu", "KOSULKODU", "Koşul Kodu", 60),
+        kolon("grdStokViewAciklama", "ACIKLAMA", "Açıklama", 80),
+        sayiKolonu("grdStokViewIsk1", "STHAR_SATISK1", "İsk 1", 40, yuzde),
+        sayiKolonu("grdStokViewIsk2", "STHAR_SATISK2", "İsk 2", 40, yuzde),
+        sayiKolonu("grdStokViewIsk3", "STRA_SATISK3", "İsk 3", 40, yuzde),
+        sayiKolonu("grdStokViewIsk4", "STRA_SATISK4", "İsk 4", 40, yuzde),
+        sayiKolonu("grdStokViewIsk5", "STRA_SATISK5", "İsk 5", 40, yuzde),
+        sayiKolonu("grdStokViewIsk6", "STRA_SATISK6", "İsk 6", 40, yuzde),
+        sayiKolonu("grdStokViewNetFiyat", "STHAR_NF", "Net Fiyat", 75, format::ParaFormati).hidden(),
+        kolon("grdStokViewDepoKodu", "DEPO_KODU", "Depo Kodu", 50).hidden(),
+        kolon("grdStokViewIncKeyNo", "INC_KEY_NO", "INC_KEY_NO", 50).hidden(),
+        kolon("grdStokViewNetTutar", "NETTUTAR", "NETTUTAR", 75).hidden(),
+        kolon("grdStokViewEkAlan1", "EKALAN1", "Ek Alan1", 80),
+        kolon("grdStokViewVadeTarih", "VADE_TARIHI", "Vade Tarih", 80).format(format::TarihFormati),
+        sayiKolonu("grdStokViewVadeGun", "STHAR_ODEGUN", "Vade Gün", 50, yuzde),
+    });
     yerlesim->addWidget(grdStokView, 1);
 
     auto *alt = new QHBoxLayout;
-    edtIrsaliyeNo = duzenleyici("edtIrsaliyeNo", 140);
+    edtIrsaliyeNo = duzenleyici(this, "edtIrsaliyeNo", 140);
     edtIrsaliyeNo->setMaxLength(erp::BelgeNoUzunlugu);
-    etiket(QStringLiteral("İrsaliye No"), edtIrsaliyeNo, alt);
+    etiketle(this, alt, QStringLiteral("İrsaliye No"), edtIrsaliyeNo);
     dtIrsTarih = new QDateEdit(this);
     dtIrsTarih->setObjectName(QStringLiteral("dtIrsTarih"));
     dtIrsTarih->setCalendarPopup(true);
     dtIrsTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    etiket(QStringLiteral("Tarih"), dtIrsTarih, alt);
+    etiketle(this, alt, QStringLiteral("Tarih"), dtIrsTarih);
     chkBasim = new QCheckBox(QStringLiteral("Basım"), this);
     chkBasim->setObjectName(QStringLiteral("chkBasim"));
     alt->addWidget(chkBasim);
-    edtSeriNo = duzenleyici("edtSeriNo", 30);
+    edtSeriNo = duzenleyici(this, "edtSeriNo", 30);
     edtSeriNo->setMaxLength(1);
     alt->addWidget(edtSeriNo);
     lblSonuc = new QLabel(SecilenTutar + format::number(0, QStringLiteral("0.00")), this);
@@ -559,20 +479,12 @@ void TfrmSiparisBirlestirme::btnStokGetirClick()
 {
     m_hizmet.kapat();
     grdStokView->clear();
-    acik::Istek istek;
-    istek.subeKodu = cmbSubeKodu->currentText();
-    if (!edtBelgeNo->text().isEmpty()) {
-        istek.kaynak = acik::Kaynak::SiparisNo;
-        istek.belgeNo = edtBelgeNo->text();
-    } else if (edtCariKodu->text().isEmpty()) {
-        edtCariKodu->setFocus();
+    const std::optional<acik::Istek> istek =
+        erppencere::istekOku(edtBelgeNo, edtCariKodu, cmbSubeKodu, chkSiparisBakiyeIslem);
+    if (!istek)
         return;
-    } else {
-        istek.kaynak = chkSiparisBakiyeIslem->isChecked() ? acik::Kaynak::BakiyeIstekleri : acik::Kaynak::Cari;
-        istek.cariKodu = edtCariKodu->text();
-    }
     try {
-        m_hizmet.satirlariGetir(istek);
+        m_hizmet.satirlariGetir(*istek);
     } catch (const db::Error &hata) {
         // The ERP connection could not be opened: said as the text of the connection layer.
         if (!hata.message().startsWith(NetsisBaglanamadiMesaji))
@@ -586,11 +498,7 @@ void TfrmSiparisBirlestirme::btnStokGetirClick()
 
 QList<int> TfrmSiparisBirlestirme::seciliKayitlar() const
 {
-    QList<int> kayitlar;
-    const QModelIndexList satirlar = grdStokView->tableView()->selectionModel()->selectedRows();
-    for (const QModelIndex &i : satirlar)
-        kayitlar << grdStokView->model()->recordOfRow(i.row());
-    return kayitlar;
+    return erppencere::seciliKayitlar(*grdStokView);
 }
 
 void TfrmSiparisBirlestirme::grdStokViewSelectionChanged()

@@ -26,34 +26,6 @@ double kurus(double deger)
     return std::round(deger * 100.0) / 100.0;
 }
 
-// The ERP connection's unit of work: what was written stands only after tamamla().
-class ErpIslemi
-{
-public:
-    explicit ErpIslemi(db::Connection &baglanti) : m_baglanti(baglanti) { m_baglanti.execute(sql::IslemBaslat); }
-    ~ErpIslemi()
-    {
-        if (m_acik) {
-            try {
-                m_baglanti.execute(sql::IslemGeriAl);
-            } catch (const db::Error &) {
-                // A connection that is gone has nothing left to undo; the caller hears the first error.
-            }
-        }
-    }
-    ErpIslemi(const ErpIslemi &) = delete;
-    ErpIslemi &operator=(const ErpIslemi &) = delete;
-    void tamamla()
-    {
-        m_baglanti.execute(sql::IslemTamamla);
-        m_acik = false;
-    }
-
-private:
-    db::Connection &m_baglanti;
-    bool m_acik = true;
-};
-
 class NetsisBelgesi final : public ErpBelgesi
 {
 public:
@@ -131,7 +103,7 @@ public:
             throw ErpHatasi(
                 QStringLiteral("Belge numarası %1 karakter olmalı: %2").arg(BelgeNoUzunlugu).arg(m_baslik.belgeNo));
 
-        ErpIslemi islem(c);
+        BaglantiIslemi islem(c);
         {
             const bool siparis = m_tip == BelgeTipi::MusteriSiparisi;
             db::Query var(c, siparis ? sql::SiparisVarMi : sql::IrsaliyeVarMi);
@@ -209,6 +181,11 @@ private:
             carpan *= 1.0 - isk / 100.0;
         return carpan;
     }
+    static void iskontolariBagla(db::Query &q, const ErpKalem &k)
+    {
+        for (int i = 0; i < 6; ++i)
+            q.bindReal(QStringLiteral("ISK%1").arg(i + 1), k.isk[size_t(i)]);
+    }
     static double brutFiyat(const ErpKalem &k) { return k.brutFiyat > 0 ? k.brutFiyat : k.fiyat; }
     static double netFiyat(const ErpKalem &k)
     {
@@ -254,12 +231,6 @@ private:
                 .bindDate(QStringLiteral("TARIH"), m_baslik.tarih)
                 .bindReal(QStringLiteral("NF"), netFiyat(k))
                 .bindReal(QStringLiteral("BF"), k.brutFiyat)
-                .bindReal(QStringLiteral("ISK1"), k.isk[0])
-                .bindReal(QStringLiteral("ISK2"), k.isk[1])
-                .bindReal(QStringLiteral("ISK3"), k.isk[2])
-                .bindReal(QStringLiteral("ISK4"), k.isk[3])
-                .bindReal(QStringLiteral("ISK5"), k.isk[4])
-                .bindReal(QStringLiteral("ISK6"), k.isk[5])
                 .bindText(QStringLiteral("FTIRSIP"), fkod)
                 .bindText(QStringLiteral("CARI1"), m_baslik.cariKodu)
                 .bindText(QStringLiteral("CARI2"), m_baslik.cariKodu)
@@ -277,6 +248,7 @@ private:
                 .bindReal(QStringLiteral("KDV"), k.kdvOrani)
                 .bindText(QStringLiteral("PLASIYER_KODU"), m_baslik.plasiyerKodu)
                 .bindText(QStringLiteral("PROJE_KODU"), k.projeKodu);
+            iskontolariBagla(satir, k);
             satir.exec();
         }
     }
@@ -314,12 +286,6 @@ private:
                 .bindReal(QStringLiteral("NF"), netFiyat(k))
                 .bindReal(QStringLiteral("BF"), brutFiyat(k))
                 .bindReal(QStringLiteral("KDV"), k.kdvOrani)
-                .bindReal(QStringLiteral("ISK1"), k.isk[0])
-                .bindReal(QStringLiteral("ISK2"), k.isk[1])
-                .bindReal(QStringLiteral("ISK3"), k.isk[2])
-                .bindReal(QStringLiteral("ISK4"), k.isk[3])
-                .bindReal(QStringLiteral("ISK5"), k.isk[4])
-                .bindReal(QStringLiteral("ISK6"), k.isk[5])
                 .bindText(QStringLiteral("FTIRSIP"), fkod)
                 .bindInt(QStringLiteral("ODEGUN"), k.odemeGunu)
                 .bindText(QStringLiteral("SIPNUM"), k.siparisNo)
@@ -335,6 +301,7 @@ private:
                 .bindText(QStringLiteral("EKALAN"), k.ekAlan1)
                 .bindDate(QStringLiteral("VADE_TARIHI"), vade)
                 .bindText(QStringLiteral("PROJE_KODU"), k.projeKodu);
+            iskontolariBagla(satir, k);
             satir.exec();
             db::Query stok(c, sql::StokCikisi(k.depoKodu));
             stok.bindReal(QStringLiteral("MIKTAR"), k.miktar)
@@ -370,6 +337,29 @@ private:
 };
 
 } // namespace
+
+BaglantiIslemi::BaglantiIslemi(db::Connection &baglanti) : m_baglanti(baglanti)
+{
+    m_baglanti.execute(sql::IslemBaslat);
+    m_acik = true;
+}
+
+BaglantiIslemi::~BaglantiIslemi()
+{
+    if (m_acik) {
+        try {
+            m_baglanti.execute(sql::IslemGeriAl);
+        } catch (const db::Error &) {
+            // A connection that is gone has nothing left to undo; the caller hears the first error.
+        }
+    }
+}
+
+void BaglantiIslemi::tamamla()
+{
+    m_baglanti.execute(sql::IslemTamamla);
+    m_acik = false;
+}
 
 ErpOturumu::ErpOturumu(ErpKatmani &katman, int subeKodu) : m_katman(katman)
 {
@@ -451,7 +441,7 @@ QString TNetsisVeritabani::sonrakiNumara(BelgeTipi tip, const QString &seri)
         throw ErpHatasi(NumaraAlinamadiMesaji.arg(QStringLiteral("Seri tek harf olmalı: %1").arg(seri)));
     try {
         const QString fkod = ftirsip(tip);
-        ErpIslemi islem(c);
+        BaglantiIslemi islem(c);
         db::Query son(c, sql::SeriSonNo);
         son.bindInt(QStringLiteral("SUBE_KODU"), m_subeKodu)
             .bindText(QStringLiteral("FTIRSIP"), fkod)

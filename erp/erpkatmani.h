@@ -128,6 +128,23 @@ public:
     virtual void KernelClose() = 0;
 };
 
+// One unit of work on a connection: begun when made, committed by tamamla(), rolled back when it
+// goes without (a failed rollback is swallowed: the caller hears the first error). A commit that
+// fails leaves the unit to the rollback.
+class BaglantiIslemi
+{
+public:
+    explicit BaglantiIslemi(db::Connection &baglanti);
+    ~BaglantiIslemi();
+    BaglantiIslemi(const BaglantiIslemi &) = delete;
+    BaglantiIslemi &operator=(const BaglantiIslemi &) = delete;
+    void tamamla();
+
+private:
+    db::Connection &m_baglanti;
+    bool m_acik = false;
+};
+
 // Opens and closes the ERP around one operation: KernelCreate and SirketCreate when made,
 // SirketClose and KernelClose when it goes, whatever happened between.
 class ErpOturumu

@@ -7,6 +7,7 @@
 #include "catalogue/rehber.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "erp/pencereortak.h"
 #include "platform/format.h"
 #include "platform/sinir.h"
 #include "widgets/entergecisi.h"
@@ -120,46 +121,12 @@ TSiparisKapatma::Cikti TSiparisKapatma::satirlariKapat(int subeKodu, const QList
 
 // --- TKapatmaPenceresi ---
 
-namespace {
-
-QLineEdit *duzenleyici(QWidget *sahibi, const char *ad, int genislik)
-{
-    auto *e = new QLineEdit(sahibi);
-    e->setObjectName(QString::fromLatin1(ad));
-    e->setFixedWidth(genislik);
-    return e;
-}
-
-QToolButton *rehberDugmesi(QWidget *sahibi, const char *ad)
-{
-    auto *b = new QToolButton(sahibi);
-    b->setObjectName(QString::fromLatin1(ad));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-void etiketle(QWidget *sahibi, QHBoxLayout *satir, const QString &metin, QWidget *alan)
-{
-    auto *l = new QLabel(metin, sahibi);
-    l->setBuddy(alan);
-    satir->addWidget(l);
-    satir->addWidget(alan);
-}
-
-} // namespace
+using namespace erppencere;
 
 TKapatmaPenceresi::TKapatmaPenceresi(AppContext &context, db::Connection &dbSirket,
                                      TSiparisKapatma::KatmanUretici uretici, QWidget *parent)
     : QDialog(parent), m_context(context), m_hizmet(context, dbSirket, std::move(uretici))
 {
-    setWindowTitle(QStringLiteral("Sipariş Kapatma"));
-    resize(1100, 600);
-    QPalette palet = palette();
-    palet.setColor(QPalette::Window, colorFromBgr(context.properties().P_FormColor()));
-    setPalette(palet);
-    setAutoFillBackground(true);
-
     cmbSubeKodu = new QComboBox(this);
     cmbSubeKodu->setObjectName(QStringLiteral("cmbSubeKodu"));
     cmbSubeKodu->setMinimumWidth(70);
@@ -173,48 +140,31 @@ TKapatmaPenceresi::TKapatmaPenceresi(AppContext &context, db::Connection &dbSirk
     btnEvet->setObjectName(QStringLiteral("btnEvet"));
     btnEvet->setAutoDefault(false);
 
-    grdStokView = new Grid(this);
-    grdStokView->setObjectName(QStringLiteral("grdStokView"));
-    grdStokView->tableView()->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdStokView->tableView()->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grdStokView->tableView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto k = [](const char *ad, const char *alan, const char *baslik, int genislik) {
-        return gridColumn(QString::fromLatin1(ad), QString::fromLatin1(alan), QString::fromUtf8(baslik), genislik);
-    };
+    grdStokView = satirGridi(this);
     const QString miktar = QStringLiteral("0.##");
-    grdStokView->setColumns(
-        {k("grdStokViewBelgeTarihi", "STHAR_TARIH", "Belge Tarihi", 80).format(format::TarihFormati),
-         k("grdStokViewBelgeNo", "FISNO", "Belge No", 110), k("grdStokViewSipDurum", "SIPDURUM", "Sipariş Türü", 70),
-         k("grdStokViewKN", "STRA_SIPKONT", "KN", 30).align(Qt::AlignRight | Qt::AlignVCenter),
-         k("grdStokViewTeslimTarihi", "STHAR_TESTAR", "Teslim Tarihi", 80).format(format::TarihFormati),
-         k("grdStokViewStokKodu", "STOK_KODU", "Stok Kodu", 110), k("grdStokViewStokAdi", "STOK_ADI", "Stok Adı", 240),
-         k("grdStokViewMiktar", "STHAR_GCMIK", "Miktar", 55).format(miktar).align(Qt::AlignRight | Qt::AlignVCenter),
-         k("grdStokViewTeslimMiktar", "TESLIMMIK", "Teslim Miktar", 60)
-             .format(miktar)
-             .align(Qt::AlignRight | Qt::AlignVCenter),
-         k("grdStokViewKalanMiktar", "KALANMIK", "Kalan Miktar", 60)
-             .format(miktar)
-             .align(Qt::AlignRight | Qt::AlignVCenter),
-         k("grdStokViewBrutFiyat", "STHAR_BF", "Brüt Fiyat", 80)
-             .format(format::ParaFormati)
-             .align(Qt::AlignRight | Qt::AlignVCenter),
-         k("grdStokViewSira", "INCKEYNO", "Sıra", 50).align(Qt::AlignRight | Qt::AlignVCenter),
-         k("grdStokViewNetFiyat", "STHAR_NF", "Net Fiyat", 80)
-             .format(format::ParaFormati)
-             .align(Qt::AlignRight | Qt::AlignVCenter)
-             .hidden(),
-         k("grdStokViewDepoKodu", "DEPO_KODU", "Depo Kodu", 50).hidden(),
-         k("grdStokViewIncKeyNo", "INC_KEY_NO", "INC_KEY_NO", 50).hidden(),
-         k("grdStokViewCariKod", "STHAR_ACIKLAMA", "Cari Kod", 80).hidden()});
+    grdStokView->setColumns({
+        kolon("grdStokViewBelgeTarihi", "STHAR_TARIH", "Belge Tarihi", 80).format(format::TarihFormati),
+        kolon("grdStokViewBelgeNo", "FISNO", "Belge No", 110),
+        kolon("grdStokViewSipDurum", "SIPDURUM", "Sipariş Türü", 70),
+        sayiKolonu("grdStokViewKN", "STRA_SIPKONT", "KN", 30, QString()),
+        kolon("grdStokViewTeslimTarihi", "STHAR_TESTAR", "Teslim Tarihi", 80).format(format::TarihFormati),
+        kolon("grdStokViewStokKodu", "STOK_KODU", "Stok Kodu", 110),
+        kolon("grdStokViewStokAdi", "STOK_ADI", "Stok Adı", 240),
+        sayiKolonu("grdStokViewMiktar", "STHAR_GCMIK", "Miktar", 55, miktar),
+        sayiKolonu("grdStokViewTeslimMiktar", "TESLIMMIK", "Teslim Miktar", 60, miktar),
+        sayiKolonu("grdStokViewKalanMiktar", "KALANMIK", "Kalan Miktar", 60, miktar),
+        sayiKolonu("grdStokViewBrutFiyat", "STHAR_BF", "Brüt Fiyat", 80, format::ParaFormati),
+        sayiKolonu("grdStokViewSira", "INCKEYNO", "Sıra", 50, QString()),
+        sayiKolonu("grdStokViewNetFiyat", "STHAR_NF", "Net Fiyat", 80, format::ParaFormati).hidden(),
+        kolon("grdStokViewDepoKodu", "DEPO_KODU", "Depo Kodu", 50).hidden(),
+        kolon("grdStokViewIncKeyNo", "INC_KEY_NO", "INC_KEY_NO", 50).hidden(),
+        kolon("grdStokViewCariKod", "STHAR_ACIKLAMA", "Cari Kod", 80).hidden(),
+    });
 }
 
 QList<int> TKapatmaPenceresi::seciliKayitlar() const
 {
-    QList<int> kayitlar;
-    const QModelIndexList satirlar = grdStokView->tableView()->selectionModel()->selectedRows();
-    for (const QModelIndex &i : satirlar)
-        kayitlar << grdStokView->model()->recordOfRow(i.row());
-    return kayitlar;
+    return erppencere::seciliKayitlar(*grdStokView);
 }
 
 void TKapatmaPenceresi::satirlariGoster(const acik::Istek &istek)
@@ -259,7 +209,7 @@ TfrmSiparisKapatma::TfrmSiparisKapatma(AppContext &context, db::Connection &dbSi
                                        TSiparisKapatma::KatmanUretici uretici, QWidget *parent)
     : TKapatmaPenceresi(context, dbSirket, std::move(uretici), parent)
 {
-    setObjectName(QStringLiteral("TfrmSiparisKapatma"));
+    hazirla(*this, context, "TfrmSiparisKapatma", QStringLiteral("Sipariş Kapatma"), 1100);
     auto *yerlesim = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
     edtBelgeNo = duzenleyici(this, "edtBelgeNo", 130);
@@ -348,19 +298,11 @@ void TfrmSiparisKapatma::btnStokGetirClick()
 {
     m_hizmet.kapat();
     grdStokView->clear();
-    acik::Istek istek;
-    istek.subeKodu = cmbSubeKodu->currentText();
-    if (!edtBelgeNo->text().isEmpty()) {
-        istek.kaynak = acik::Kaynak::SiparisNo;
-        istek.belgeNo = edtBelgeNo->text();
-    } else if (edtCariKodu->text().isEmpty()) {
-        edtCariKodu->setFocus();
+    const std::optional<acik::Istek> istek =
+        erppencere::istekOku(edtBelgeNo, edtCariKodu, cmbSubeKodu, chkSiparisBakiyeIslem);
+    if (!istek)
         return;
-    } else {
-        istek.kaynak = chkSiparisBakiyeIslem->isChecked() ? acik::Kaynak::BakiyeIstekleri : acik::Kaynak::Cari;
-        istek.cariKodu = edtCariKodu->text();
-    }
-    satirlariGoster(istek);
+    satirlariGoster(*istek);
 }
 
 void TfrmSiparisKapatma::btnEvetClick()
@@ -386,7 +328,7 @@ TfrmMarkaSiparisKapatma::TfrmMarkaSiparisKapatma(AppContext &context, db::Connec
                                                  TSiparisKapatma::KatmanUretici uretici, QWidget *parent)
     : TKapatmaPenceresi(context, dbSirket, std::move(uretici), parent)
 {
-    setObjectName(QStringLiteral("TfrmMarkaSiparisKapatma"));
+    hazirla(*this, context, "TfrmMarkaSiparisKapatma", QStringLiteral("Sipariş Kapatma"), 1100);
     auto *yerlesim = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
     edtMarka = duzenleyici(this, "edtMarka", 160);

@@ -22,42 +22,6 @@ QString erpStokKodu(const QString &stokKodu)
 
 using namespace erpaktarim;
 
-namespace {
-
-// The company connection's unit of work: committed by tamamla(), rolled back otherwise.
-class SirketIslemi
-{
-public:
-    explicit SirketIslemi(db::Connection &baglanti) : m_baglanti(baglanti)
-    {
-        m_baglanti.execute(erp::sql::IslemBaslat);
-    }
-    ~SirketIslemi()
-    {
-        if (m_acik) {
-            try {
-                m_baglanti.execute(erp::sql::IslemGeriAl);
-            } catch (const db::Error &) {
-                // A connection that is gone has nothing left to undo; the first error is reported.
-            }
-        }
-    }
-    SirketIslemi(const SirketIslemi &) = delete;
-    SirketIslemi &operator=(const SirketIslemi &) = delete;
-    // A commit that fails leaves the transaction to the destructor's rollback.
-    void tamamla()
-    {
-        m_baglanti.execute(erp::sql::IslemTamamla);
-        m_acik = false;
-    }
-
-private:
-    db::Connection &m_baglanti;
-    bool m_acik = true;
-};
-
-} // namespace
-
 TErpSiparisAktarimi::TErpSiparisAktarimi(AppContext &context, db::Connection &dbSirket, KatmanUretici uretici)
     : m_context(context), m_dbSirket(dbSirket), m_uretici(std::move(uretici))
 {
@@ -131,7 +95,7 @@ bool TErpSiparisAktarimi::aktar(ErpSiparisAktarimi &aktarim, const db::RowSet &b
 
     bool basari = false;
     try {
-        SirketIslemi islem(m_dbSirket);
+        erp::BaglantiIslemi islem(m_dbSirket);
         try {
             katman->SirketCreate(subeKodu);
         } catch (const erp::ErpHatasi &hata) {
