@@ -38,6 +38,9 @@ db::Param metin(const char *ad, const QVariant &deger)
     return {QString::fromLatin1(ad), db::Type::Text, db::Direction::Input, deger};
 }
 
+// The setup's statements write a million rows: they are not held to a user's command time-out.
+constexpr int KurulumSuresi = 600;
+
 // Movements up to `hedef` in all, spread over the two years before the catalogue's day: every
 // product in turn, entries and sales, so that any ten days hold a share of them.
 void hareketleriTamamla(db::Connection &c, qint64 hedef)
@@ -58,9 +61,10 @@ void hareketleriTamamla(db::Connection &c, qint64 hedef)
                        "FROM n JOIN TB_STOKSABIT s ON s.STOK_ID = 1 + (n.i * 7919) % :ENBUYUK"),
         {{QStringLiteral("N"), db::Type::Integer, db::Direction::Input, eksik},
          metin("GUN", db::Clock::today().toString(Qt::ISODate)),
-         {QStringLiteral("ENBUYUK"), db::Type::Integer, db::Direction::Input, enBuyuk}});
+         {QStringLiteral("ENBUYUK"), db::Type::Integer, db::Direction::Input, enBuyuk}},
+        KurulumSuresi);
     c.execute(QStringLiteral("COMMIT"));
-    c.execute(QStringLiteral("ANALYZE TBLSTHAR"));
+    c.execute(QStringLiteral("ANALYZE TBLSTHAR"), {}, KurulumSuresi);
 }
 
 } // namespace
@@ -106,7 +110,8 @@ int main(int argc, char **argv)
                                      "TB_STOKSABIT WHERE WEB_GOSTER = 'E' ORDER BY (STOK_ID * 7919) % 1000003 "
                                      "LIMIT %2)")
                           .arg(GrupNo)
-                          .arg(GrupBuyuklugu));
+                          .arg(GrupBuyuklugu),
+                      {}, KurulumSuresi);
     hareketleriTamamla(*baglanti, hareket);
 
     AppContext context(klasor.path());
