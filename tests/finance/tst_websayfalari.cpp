@@ -104,7 +104,9 @@ QStringList TestWebSayfalari::istekler()
     while ((son = m_okunan.indexOf('\n')) >= 0) {
         const QByteArray satir = m_okunan.left(son);
         m_okunan.remove(0, son + 1);
-        if (satir.startsWith("ISTEK "))
+        // A browser's own icon request (the embedded one may send it late, into the next test) is
+        // never a page a test asked for.
+        if (satir.startsWith("ISTEK ") && !satir.startsWith("ISTEK /favicon"))
             yollar << QString::fromUtf8(satir.mid(6));
     }
     return yollar;
@@ -164,8 +166,16 @@ void TestWebSayfalari::sistemTarayicisi()
         QCOMPARE(cevap->error(), QNetworkReply::NoError);
         cevap->deleteLater();
     }
+    // Only the two fetches made here: a browser of an earlier test may still be asking for its page.
     QStringList gelen;
-    QTRY_COMPARE_WITH_TIMEOUT((gelen += istekler()).size(), 2, 10000);
+    const auto verilenler = [&] {
+        gelen += istekler();
+        gelen.removeIf([](const QString &yol) {
+            return !yol.startsWith(QLatin1String("/home/index")) && !yol.startsWith(QLatin1String("/iade"));
+        });
+        return gelen.size();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(verilenler(), 2, 10000);
     const QUrl belge(taban().chopped(1) + gelen.at(0));
     QCOMPARE(belge.path(), s("/home/index"));
     QCOMPARE(QUrlQuery(belge).queryItemValue(s("uuid"), QUrl::FullyDecoded), uuid);
@@ -191,21 +201,15 @@ void TestWebSayfalari::disKatalogSayfasi()
     sayfa.resize(600, 400);
     sayfa.show();
     sayfa.sayfaGosterildi();
-    // The pages asked for, the browser's own icon request left out.
-    const auto sayfalar = [this] {
-        QStringList yollar = istekler();
-        yollar.removeIf([](const QString &yol) { return yol.startsWith(QLatin1String("/favicon")); });
-        return yollar;
-    };
     QStringList gelen;
-    QTRY_VERIFY_WITH_TIMEOUT(!(gelen += sayfalar()).isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(gelen += istekler()).isEmpty(), 30000);
     const QUrl istenen(taban().chopped(1) + gelen.first());
     QCOMPARE(istenen.path(), s("/katalog/ürün listesi"));
     QCOMPARE(QUrlQuery(istenen).queryItemValue(s("marka"), QUrl::FullyDecoded), s("ŞAHİN"));
     sayfa.sayfaGosterildi(); // kept between visits
     sayfa.btnTeccatRefreshClick();
     QStringList yeniden;
-    QTRY_VERIFY_WITH_TIMEOUT(!(yeniden += sayfalar()).isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(yeniden += istekler()).isEmpty(), 30000);
     QCOMPARE(yeniden, QStringList{gelen.first()}); // one fetch for the refresh, none for the second showing
 }
 
