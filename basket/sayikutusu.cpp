@@ -2,22 +2,38 @@
 
 #include "platform/format.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <cmath>
+
+namespace {
+
+// One validator per kind, shared by every box (a box does not own its validator): each validator
+// compiles its pattern on its first use, and a dialog makes a dozen boxes each time it opens.
+QValidator *dogrulayici(SayiKutusu::Tur tur)
+{
+    static QPointer<QValidator> tamSayi;
+    static QPointer<QValidator> ondalik;
+    QPointer<QValidator> &ortak = tur == SayiKutusu::Tur::TamSayi ? tamSayi : ondalik;
+    if (!ortak) {
+        // Whole numbers show the thousands separators of their format and may be typed with them.
+        const QString desen = tur == SayiKutusu::Tur::TamSayi
+                                  ? QStringLiteral("\\s*-?[0-9.]{0,13}\\s*")
+                                  : QStringLiteral("\\s*-?[0-9.]{0,15}(,[0-9]{0,6})?\\s*(TL)?\\s*");
+        ortak = new QRegularExpressionValidator(QRegularExpression(desen), QCoreApplication::instance());
+    }
+    return ortak;
+}
+
+} // namespace
 
 SayiKutusu::SayiKutusu(const QString &ad, const QString &gosterimBicimi, Tur tur, QWidget *parent)
     : QLineEdit(parent), m_bicim(gosterimBicimi), m_tur(tur)
 {
     setObjectName(ad);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (m_tur == Tur::TamSayi) {
-        // Whole numbers show the thousands separators of their format and may be typed with them.
-        setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\s*-?[0-9.]{0,13}\\s*")), this));
-    } else {
-        setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("\\s*-?[0-9.]{0,15}(,[0-9]{0,6})?\\s*(TL)?\\s*")), this));
-    }
+    setValidator(dogrulayici(m_tur));
     setValue(0);
 }
 

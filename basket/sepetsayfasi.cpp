@@ -330,7 +330,18 @@ void TSepetSayfasi::actSepetOpenExecute()
         {QStringLiteral("KDV"), db::Type::Real, db::Direction::Output, 0.0},
     };
     db::Result sonuc = m_dbSirket.callProcedure(SpSepet, params, SepetZamanAsimi);
-    GridSepet->setRowSet(sonuc.rowSets.isEmpty() ? db::RowSet() : std::move(sonuc.rowSets[0]));
+    db::RowSet satirlar = sonuc.rowSets.isEmpty() ? db::RowSet() : std::move(sonuc.rowSets[0]);
+    int kayit = 0;
+    if (yer.isValid()) {
+        const int sutunNo = satirlar.column(QStringLiteral("INCKEYNO"));
+        for (int i = 0; sutunNo >= 0 && i < satirlar.rowCount(); ++i) {
+            if (satirlar.at(i, sutunNo) == yer) {
+                kayit = i;
+                break;
+            }
+        }
+    }
+    GridSepet->setRowSet(std::move(satirlar), kayit);
     m_acik = true;
     const QStringList cikanlar = gorunmeyenSatirlariCikar(m_dbSirket, user, tumu(), GridSepet->rowCount());
     if (!cikanlar.isEmpty())
@@ -342,18 +353,6 @@ void TSepetSayfasi::actSepetOpenExecute()
         return;
     }
     try {
-        int kayit = 0;
-        if (yer.isValid()) {
-            const db::RowSet &satirlar = GridSepet->rowSet();
-            const int sutunNo = satirlar.column(QStringLiteral("INCKEYNO"));
-            for (int i = 0; i < satirlar.rowCount(); ++i) {
-                if (satirlar.at(i, sutunNo) == yer) {
-                    kayit = i;
-                    break;
-                }
-            }
-        }
-        GridSepet->setCurrentRecord(kayit);
         QVariantHash ciktilar;
         for (auto it = sonuc.outputs.cbegin(); it != sonuc.outputs.cend(); ++it)
             ciktilar.insert(it.key(), it.value());

@@ -19,10 +19,14 @@ const QStringList &kodlar()
 
 QHash<QString, QIcon> ikonlar()
 {
-    return {{QStringLiteral("1VAR"), resim("stok_1var")}, {QStringLiteral("2KRT"), resim("stok_2krt")},
-            {QStringLiteral("3YOL"), resim("stok_3yol")}, {QStringLiteral("3ARA"), resim("stok_3ara")},
-            {QStringLiteral("3MAL"), resim("stok_3mal")}, {QStringLiteral("4SU"), resim("stok_4su")},
-            {QStringLiteral("5YOK"), resim("stok_5yok")}};
+    // Read once: every basket dialog and order grid shows them, and reading an SVG icon parses it.
+    // (Kept for the program's life; the icons are shared, each copy costs a reference.)
+    static const auto *const hepsi = new QHash<QString, QIcon>{
+        {QStringLiteral("1VAR"), resim("stok_1var")}, {QStringLiteral("2KRT"), resim("stok_2krt")},
+        {QStringLiteral("3YOL"), resim("stok_3yol")}, {QStringLiteral("3ARA"), resim("stok_3ara")},
+        {QStringLiteral("3MAL"), resim("stok_3mal")}, {QStringLiteral("4SU"), resim("stok_4su")},
+        {QStringLiteral("5YOK"), resim("stok_5yok")}};
+    return *hepsi;
 }
 
 QString ipucu(const QString &kod, const QString &arayiniz)
@@ -46,17 +50,22 @@ QString ipucu(const QString &kod, const QString &arayiniz)
 
 QHash<QString, QIcon> fabrikaIkonlari()
 {
-    return {{QStringLiteral("1"), resim("fabrika_var")}, {QStringLiteral("0"), resim("fabrika_yok")}};
+    static const auto *const hepsi = new QHash<QString, QIcon>{{QStringLiteral("1"), resim("fabrika_var")},
+                                                               {QStringLiteral("0"), resim("fabrika_yok")}};
+    return *hepsi;
 }
 
 QIcon resimIkonu()
 {
-    return resim("resim");
+    static const auto *const ikon = new QIcon(resim("resim"));
+    return *ikon;
 }
 
 QHash<QString, QIcon> muadilIkonlari()
 {
-    return {{QStringLiteral("1"), resim("muadil_var")}, {QStringLiteral("2"), resim("muadil_yok")}};
+    static const auto *const hepsi = new QHash<QString, QIcon>{{QStringLiteral("1"), resim("muadil_var")},
+                                                               {QStringLiteral("2"), resim("muadil_yok")}};
+    return *hepsi;
 }
 
 } // namespace stokdurumu

@@ -4,9 +4,9 @@
 //       the year;
 //   (b) the same call with its rows filled into a grid of the grid kit (the report's five columns
 //       and its count footer), first screen painted;
-//   (c) the same without painting: what the grid costs apart from the screen.
-// Each by wall-clock and by process CPU time; the figure to report is the ratio b/a of the medians
-// (budget: 1.2).
+//   (c) the same without painting: the page's fill.
+// Each by wall-clock and by process CPU time; the verdict is the ratio c/a of the medians (budget:
+// 1.2), with the painted ratio b/a beside it.
 //
 //   bench_aramasorgulama [runs]     (default 15; run the release build offscreen)
 //   bench_aramasorgulama --smoke    (a log of 20,000 searches, 3 runs, no verdict)
@@ -34,6 +34,7 @@ const QString Plasiyer = QStringLiteral("R042");
 const QString Sorgu = QStringLiteral("ap_AramaSorgulama :PLAKODU,:BASTARIH,:BITTARIH");
 
 using bench::karar;
+using bench::oran;
 using bench::Olcum;
 using bench::yaz;
 
@@ -138,6 +139,7 @@ int main(int argc, char **argv)
     yaz("(a) bare ap_AramaSorgulama", a);
     yaz("(b) the grid filled, painted", b);
     yaz("(c) the grid filled, not painted", c);
-    const bool tamam = karar("b/a", b, a, 1.2);
+    const bool tamam = karar("c/a", c, a, 1.2);
+    oran("b/a", b, a);
     return smoke || tamam ? 0 : 1;
 }

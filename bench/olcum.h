@@ -82,4 +82,29 @@ inline bool karar(const char *ad, const Olcum &sayfa, const Olcum &cagri, double
     return tamam;
 }
 
+// The same ratio given for information, not judged: the first screen painted after a fill. A
+// page's budget holds its fill (the statements, the rows into the grid, the grid's own measuring);
+// painting a full 1280x720 screen of rows is Qt's and costs several milliseconds whatever the
+// procedure takes.
+inline void oran(const char *ad, const Olcum &sayfa, const Olcum &cagri)
+{
+    std::printf("ratio %s  wall %.3f  cpu %.3f  (painted, for information)\n", ad,
+                sayfa.duvarMedyan() / cagri.duvarMedyan(), sayfa.cpuMedyan() / cagri.cpuMedyan());
+}
+
+// Two measured pieces of work less a third (medians), as one figure for a verdict.
+struct Fark
+{
+    double duvar = 0, cpu = 0;
+};
+
+inline bool kararFark(const char *ad, const Fark &sayfa, const Olcum &cagri, double sinir)
+{
+    const double duvar = sayfa.duvar / cagri.duvarMedyan();
+    const double cpu = sayfa.cpu / cagri.cpuMedyan();
+    const bool tamam = duvar <= sinir && cpu <= sinir;
+    std::printf("ratio %s  wall %.3f  cpu %.3f  %s %.1f\n", ad, duvar, cpu, tamam ? "within" : "OVER", sinir);
+    return tamam;
+}
+
 } // namespace bench

@@ -4,6 +4,7 @@
 #include "widgets/gridcardview.h"
 #include "widgets/gridfooter.h"
 #include "widgets/gridformat.h"
+#include "widgets/textwidths.h"
 
 #include <QApplication>
 #include <QCache>
@@ -78,7 +79,8 @@ public:
             option.rect.setHeight(qMin(option.rect.height(), table->verticalHeader()->defaultSectionSize()));
         const GridColumn &column = m_model->column(index.column());
         if (column.kind != GridColumn::Kind::Icon && column.kind != GridColumn::Kind::Picture) {
-            QStyledItemDelegate::paint(painter, option, index);
+            if (column.kind != GridColumn::Kind::Text || !paintPlainText(painter, option, index))
+                QStyledItemDelegate::paint(painter, option, index);
             return;
         }
         QStyleOptionViewItem opt = option;
@@ -107,6 +109,69 @@ public:
     }
 
 private:
+    // A text cell drawn as the style draws it (its panel, the text in its margins and alignment,
+    // the focus frame), with the text's glyphs placed straight from the font's advances instead of
+    // a text layout per cell: most of what painting a screen of rows costs. Only a one-line text
+    // that fits its cell and has only characters of the width table; anything else (eliding,
+    // wrapping, other scripts, icons and check boxes, a style sheet) is left to the style.
+    bool paintPlainText(QPainter *painter, const QStyleOptionViewItem &given, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem opt = given;
+        initStyleOption(&opt, index);
+        constexpr auto others = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                                QStyleOptionViewItem::WrapText;
+        if ((opt.features & others) || opt.direction != Qt::LeftToRight || (opt.state & QStyle::State_Editing))
+            return false;
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        if (style->inherits("QStyleSheetStyle"))
+            return false;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        QGlyphRun run;
+        qreal width = 0;
+        TextWidths &widths = m_widths.of(opt.font);
+        if (!opt.text.isEmpty() && (!widths.glyphs(opt.text, run, width) || width > textRect.width()))
+            return false;
+
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (!opt.text.isEmpty()) {
+            if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+                group = QPalette::Inactive;
+            painter->save();
+            painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                         : QPalette::Text));
+            const QFontMetricsF &metrics = widths.metrics();
+            const qreal height = qCeil(metrics.ascent() + metrics.descent());
+            const Qt::Alignment align = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
+            qreal x = textRect.left();
+            if (align & Qt::AlignRight)
+                x += textRect.width() - width;
+            else if (align & Qt::AlignHCenter)
+                x += (textRect.width() - width) / 2;
+            qreal y = textRect.top();
+            if (align & Qt::AlignBottom)
+                y += textRect.height() - height;
+            else if (!(align & Qt::AlignTop))
+                y += (textRect.height() - height) / 2;
+            painter->drawGlyphRun(QPointF(x, y + metrics.ascent()), run);
+            painter->restore();
+        }
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(opt);
+            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            const QPalette::ColorGroup focusGroup =
+                (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+            focus.backgroundColor = opt.palette.color(
+                focusGroup, (opt.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+        return true;
+    }
+
     QPixmap picture(const QModelIndex &index) const
     {
         const int record = m_model->recordOfRow(index.row());
@@ -123,6 +188,7 @@ private:
 
     RowSetModel *m_model;
     mutable QCache<int, QPixmap> m_pictures;
+    mutable TextWidthCache m_widths;
 };
 
 QString copyText(const QVariant &value)
@@ -211,7 +277,8 @@ void GridTableView::keyPressEvent(QKeyEvent *event)
 
 // ---------------------------------------------------------------------------------------------
 
-Grid::Grid(QWidget *parent) : QWidget(parent), m_model(new RowSetModel(this))
+Grid::Grid(QWidget *parent)
+    : QWidget(parent), m_model(new RowSetModel(this)), m_widths(std::make_unique<TextWidthCache>())
 {
     m_stack = new QStackedWidget(this);
     m_table = new GridTableView(m_stack);
@@ -298,39 +365,45 @@ Grid::~Grid()
     m_details = nullptr;
 }
 
-void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows)
+void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows, int current)
 {
     const QString focused = focusedColumnName();
     m_model->setRowSet(std::move(rows));
-    fitColumnsToContent();
-    fitRowsToContent();
-    if (m_model->rowCount() > 0) {
-        setCurrentRecord(m_model->recordOfRow(0));
-        if (!focused.isEmpty())
-            setFocusedColumn(focused);
-    } else {
-        Q_EMIT currentRecordChanged(-1);
-    }
+    showNewRows(focused, current);
 }
 
-void Grid::setRowSet(db::RowSet &&rows)
+void Grid::setRowSet(db::RowSet &&rows, int current)
 {
-    setRowSet(std::make_shared<const db::RowSet>(std::move(rows)));
+    setRowSet(std::make_shared<const db::RowSet>(std::move(rows)), current);
 }
 
 void Grid::setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<int> records)
 {
     const QString focused = focusedColumnName();
     m_model->setRowSet(std::move(rows), std::move(records));
+    showNewRows(focused, -1);
+}
+
+void Grid::showNewRows(const QString &focusedColumn, int current)
+{
+    if (m_model->rowCount() == 0) {
+        fitColumnsToContent();
+        fitRowsToContent();
+        Q_EMIT currentRecordChanged(-1);
+        return;
+    }
+    // The focus goes to its record first and the columns are measured on the rows then on screen:
+    // once, not once at the top and again where the focus lands.
+    if (current < 0 || m_model->rowOfRecord(current) < 0)
+        current = m_model->recordOfRow(0);
+    setCurrentRecord(current);
     fitColumnsToContent();
     fitRowsToContent();
-    if (m_model->rowCount() > 0) {
-        setCurrentRecord(m_model->recordOfRow(0));
-        if (!focused.isEmpty())
-            setFocusedColumn(focused);
-    } else {
-        Q_EMIT currentRecordChanged(-1);
-    }
+    if (!focusedColumn.isEmpty())
+        setFocusedColumn(focusedColumn);
+    // Columns made wider or rows made taller may have moved the focused cell off the screen.
+    if (m_mode == ViewMode::Table && m_table->currentIndex().isValid())
+        m_table->scrollTo(m_table->currentIndex());
 }
 
 void Grid::extendRowSet(std::shared_ptr<const db::RowSet> whole)
@@ -417,10 +490,9 @@ void Grid::fitColumnsToContent()
             continue;
         int widest = 0;
         for (int row = first; row <= last; ++row) {
-            const QModelIndex index = m_model->index(row, column);
-            const QVariant font = index.data(Qt::FontRole);
-            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : m_table->font());
-            widest = qMax(widest, metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()));
+            const GridStyle look = m_model->cellStyle(row, column);
+            TextWidths &widths = m_widths->of(look.font ? *look.font : m_table->font());
+            widest = qMax(widest, widths.width(m_model->displayText(m_model->recordOfRow(row), column)));
         }
         // The item's text margins on both sides and the grid line.
         const int needed = widest + 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 6;

@@ -7,10 +7,12 @@
 #include <QTableView>
 #include <QVariantMap>
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QStackedWidget;
+class TextWidthCache;
 class GridFooter;
 class GridCardView;
 
@@ -67,9 +69,10 @@ public:
     GridCardView *cardView() const { return m_cards; }
     GridFooter *footer() const { return m_footer; }
 
-    // Rows. A new row set is taken in O(1); the focused record is not kept (a reload starts on top).
-    void setRowSet(std::shared_ptr<const db::RowSet> rows);
-    void setRowSet(db::RowSet &&rows);
+    // Rows. A new row set is taken in O(1); the focused record is not kept: a reload starts on the
+    // top row, or on `current` (a record of the new set) when the caller found its place there again.
+    void setRowSet(std::shared_ptr<const db::RowSet> rows, int current = -1);
+    void setRowSet(db::RowSet &&rows, int current = -1);
     // Only these records of the row set, in this order; records stay those of the whole set.
     void setRowSet(std::shared_ptr<const db::RowSet> rows, std::vector<int> records);
     // The rows shown and more after them (RowSetModel::extendRowSet): the focus and the scroll stay.
@@ -194,6 +197,7 @@ protected:
 
 private:
     int columnOrWarn(const QString &name) const;
+    void showNewRows(const QString &focusedColumn, int current);
     void applyColumnLayout(int column);
     static bool fitsContent(const GridColumn &column);
 
@@ -217,6 +221,7 @@ private:
         int last = -1;
         bool operator==(const Measured &) const = default;
     } m_measured;
+    std::unique_ptr<TextWidthCache> m_widths;
 };
 
 // Scrolls the table view under the pointer one row: down for a delta of 0 or less, up otherwise.

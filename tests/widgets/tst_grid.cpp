@@ -2,6 +2,7 @@
 #include "widgets/grid.h"
 #include "widgets/gridcardview.h"
 #include "widgets/gridfooter.h"
+#include "widgets/textwidths.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QToolTip>
@@ -176,6 +178,12 @@ private Q_SLOTS:
     void longTextsGrowTheirRowsOnScreenOnly();
     void extendedRowSetKeepsWhatIsShown_data();
     void extendedRowSetKeepsWhatIsShown();
+    void textWidthsMatchTheLaidOutText_data();
+    void textWidthsMatchTheLaidOutText();
+    void reloadStartsWhereTheCallerFoundItsPlace_data();
+    void reloadStartsWhereTheCallerFoundItsPlace();
+    void plainTextCellsLookAsTheStyleDrawsThem_data();
+    void plainTextCellsLookAsTheStyleDrawsThem();
 };
 
 void TestGrid::modelPassesTheModelTester()
@@ -1074,6 +1082,196 @@ void TestGrid::extendedRowSetKeepsWhatIsShown()
         QVERIFY(price <= previous);
         previous = price;
     }
+}
+
+void TestGrid::textWidthsMatchTheLaidOutText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("wider"); // how much wider than the laid-out text the sum may be
+    QTest::newRow("money") << s("12.345.678,90 TL") << false << 3;
+    QTest::newRow("negative money, bold") << s("-1.234,50 TL") << true << 3;
+    QTest::newRow("code") << s("AB-1234/X.56") << false << 3;
+    QTest::newRow("Turkish letters") << s("şİğ çöü ığüşöç") << false << 3;
+    QTest::newRow("kerning pairs: wider, never narrower") << s("AVAWAY To Ty LT") << false << 40;
+    QTest::newRow("lira sign: beyond the table") << s("1.234,00 ₺") << false << 0;
+    QTest::newRow("combining mark: beyond the table") << s("A\u0308BC") << false << 0;
+    QTest::newRow("empty") << QString() << false << 0;
+}
+
+void TestGrid::textWidthsMatchTheLaidOutText()
+{
+    // A column sized by the summed advances must not elide what it was sized for, and should not
+    // be visibly wider than the laid-out text.
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(int, wider);
+    QFont font = QApplication::font();
+    font.setBold(bold);
+    TextWidthCache cache;
+    const int exact = QFontMetrics(font).horizontalAdvance(text);
+    const int summed = cache.of(font).width(text);
+    QVERIFY2(summed >= exact - 1 && summed <= exact + wider,
+             qPrintable(s("summed %1, laid out %2").arg(summed).arg(exact)));
+    // The glyphs drawn are kerned as the layout kerns them.
+    QGlyphRun run;
+    qreal drawn = 0;
+    if (cache.of(font).glyphs(text, run, drawn))
+        QVERIFY2(qAbs(drawn - QFontMetricsF(font).horizontalAdvance(text)) <= 1.0,
+                 qPrintable(s("glyphs %1, laid out %2").arg(drawn).arg(exact)));
+    else
+        QVERIFY(wider == 0);
+    // The same font finds the same table; another font has its own.
+    QCOMPARE(&cache.of(font), &cache.of(QFont(font)));
+    QFont larger = font;
+    larger.setPointSize(font.pointSize() + 6);
+    QVERIFY(&cache.of(larger) != &cache.of(font));
+    QVERIFY(cache.of(larger).width(s("1.234,00")) > cache.of(font).width(s("1.234,00")));
+}
+
+void TestGrid::reloadStartsWhereTheCallerFoundItsPlace_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("far below the first screen") << 700 << 700;
+    QTest::newRow("on the first screen") << 3 << 3;
+    QTest::newRow("no place given: the top row") << -1 << 0;
+    QTest::newRow("a record the set does not have") << 5000 << 0;
+}
+
+void TestGrid::reloadStartsWhereTheCallerFoundItsPlace()
+{
+    // The focus lands on the record given, on screen, and the money column fits the rows shown
+    // there: long amounts far down the set are not elided.
+    QFETCH(int, current);
+    QFETCH(int, expected);
+    db::RowSet rows({s("STOK_KODU"), s("LISTE_FIAT")});
+    for (int i = 0; i < 1000; ++i) {
+        rows.appendCell(s("K%1").arg(i, 5, 10, QLatin1Char('0')));
+        rows.appendCell(i >= 690 && i <= 710 ? 123456789.25 : double(i));
+    }
+    Grid grid;
+    grid.setColumns({gridColumn(s("kod"), s("STOK_KODU"), s("STOK KODU"), 80),
+                     gridColumn(s("fiyat"), s("LISTE_FIAT"), s("FİYAT"), 30).format(s(",0.00 TL;-,0.00 TL"))});
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setRowSet(std::move(rows), current);
+
+    QCOMPARE(grid.currentRecord(), expected);
+    QTableView *view = grid.tableView();
+    const QRect focused = view->visualRect(view->currentIndex());
+    QVERIFY(view->viewport()->rect().contains(focused));
+    // Every money cell on screen fits its column.
+    const int column = grid.model()->columnIndex(s("fiyat"));
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int row = view->rowAt(0); row >= 0 && row <= view->rowAt(view->viewport()->height() - 1); ++row) {
+        const QString text = grid.model()->index(row, column).data().toString();
+        QVERIFY2(view->fontMetrics().horizontalAdvance(text) + margins <= view->columnWidth(column),
+                 qPrintable(text));
+    }
+}
+
+namespace {
+
+// The box around the dark pixels of an image's area (the ink of a black text on a light cell).
+QRect inkBox(const QImage &image, const QRect &area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+} // namespace
+
+void TestGrid::plainTextCellsLookAsTheStyleDrawsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("bold");
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int right = Qt::AlignRight | Qt::AlignVCenter;
+    QTest::newRow("name, left") << s("FREN BALATASI ŞİĞÖÇÜ") << left << false;
+    QTest::newRow("money, right") << s("1.234.567,89 TL") << right << false;
+    QTest::newRow("money, right, bold") << s("-12,50 TL") << right << true;
+    QTest::newRow("code, centred") << s("AB-1234/7") << int(Qt::AlignCenter) << false;
+    QTest::newRow("kerned capitals, right") << s("YAVAŞ AVTO") << right << false;
+    QTest::newRow("other script: the style's own way") << s("مرحبا 12") << left << false;
+    QTest::newRow("too long: elided by the style") << s("ÇOK UZUN BİR ÜRÜN ADI, HÜCREYE SIĞMAYAN BİR METİN") << left
+                                                   << false;
+}
+
+void TestGrid::plainTextCellsLookAsTheStyleDrawsThem()
+{
+    // Text cells are drawn without a text layout; they must stand where the style puts them.
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(bool, bold);
+    db::RowSet rows({s("AD")});
+    rows.appendCell(s("ilk satır"));
+    rows.appendCell(text);
+    Grid grid;
+    GridColumn column = gridColumn(s("ad"), s("AD"), s("AD"), 200).align(Qt::Alignment(alignment));
+    if (bold) {
+        QFont font = QApplication::font();
+        font.setBold(true);
+        grid.model()->setNamedStyle(s("Kalin"), GridStyle{{}, {}, font});
+        column = column.style(s("Kalin"));
+    }
+    grid.setColumns({column});
+    grid.resize(320, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setRowSet(std::move(rows));
+    QTableView *view = grid.tableView();
+    view->setColumnWidth(0, 220);
+    QCoreApplication::processEvents();
+
+    // The second row: not the focused one, so neither selected nor framed.
+    const QModelIndex index = grid.model()->index(1, 0);
+    const QRect rect = view->visualRect(index);
+    const QImage drawn = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(drawn.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(drawn.devicePixelRatio());
+    expected.fill(view->palette().color(QPalette::Base));
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.widget = view;
+    option.rect = rect;
+    option.text = index.data().toString();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+    const QVariant font = index.data(Qt::FontRole);
+    option.font = font.isValid() ? font.value<QFont>() : view->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.textElideMode = view->textElideMode();
+    option.state = QStyle::State_Enabled | QStyle::State_Active;
+    {
+        QPainter painter(&expected);
+        view->style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, view);
+    }
+    const QRect cellArea = rect.adjusted(1, 1, -2, -2);
+    const QRect got = inkBox(drawn, cellArea);
+    const QRect want = inkBox(expected, cellArea);
+    QVERIFY(!want.isEmpty());
+    const auto near = [](int a, int b) { return qAbs(a - b) <= 1; };
+    QVERIFY2(near(got.left(), want.left()) && near(got.right(), want.right()) && near(got.top(), want.top()) &&
+                 near(got.bottom(), want.bottom()),
+             qPrintable(s("drawn %1,%2 %3x%4; the style's %5,%6 %7x%8")
+                            .arg(got.x())
+                            .arg(got.y())
+                            .arg(got.width())
+                            .arg(got.height())
+                            .arg(want.x())
+                            .arg(want.y())
+                            .arg(want.width())
+                            .arg(want.height())));
 }
 
 int main(int argc, char **argv)
