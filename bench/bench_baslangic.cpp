@@ -179,7 +179,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         testsupport::SirketVeritabani kurulum;
         const Olcum ana = cocuk({QStringLiteral("--cocuk"), QStringLiteral("ana"), kurulum.programDir().path()});
-        (i == 0 ? ilkAnaIc : anaIc).push_back(ana.ic);
+        ilkAnaIc.push_back(ana.ic); // the fresh database's first start
         const Olcum ikinci = cocuk({QStringLiteral("--cocuk"), QStringLiteral("ana"), kurulum.programDir().path()});
         anaIc.push_back(ikinci.ic);
     }
@@ -193,5 +193,5 @@ int main(int argc, char **argv)
                 median(anaIc), median(ilkAnaIc));
     if (smoke)
         return 0;
-    return b / a <= 2.0 && median(anaIc) < 150 ? 0 : 1;
+    return b / a <= 2.0 && median(anaIc) < 150 && median(ilkAnaIc) < 150 ? 0 : 1;
 }

@@ -124,7 +124,9 @@ private:
             return false;
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
-        if (style->inherits("QStyleSheetStyle"))
+        if (m_plainText < 0)
+            m_plainText = itemsDrawnByTheBaseStyle(widget, style) ? 1 : 0;
+        if (m_plainText == 0)
             return false;
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
@@ -172,6 +174,31 @@ private:
         return true;
     }
 
+    // A style sheet draws the items of a view itself only by its "::item" rules; without them its
+    // item drawing is the base style's (the rules it has reach the view through its palette and
+    // font, which the option carries). The main window has a style sheet for its toolbars and
+    // editors.
+    static bool itemsDrawnByTheBaseStyle(const QWidget *view, const QStyle *style)
+    {
+        if (!style->inherits("QStyleSheetStyle"))
+            return true;
+        const auto drawsItems = [](const QString &sheet) {
+            return sheet.contains(QLatin1String("::item"), Qt::CaseInsensitive);
+        };
+        if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
+            application && drawsItems(application->styleSheet()))
+            return false;
+        for (const QWidget *w = view; w; w = w->parentWidget()) {
+            if (drawsItems(w->styleSheet()))
+                return false;
+        }
+        return true;
+    }
+
+public:
+    void styleChanged() { m_plainText = -1; }
+
+private:
     QPixmap picture(const QModelIndex &index) const
     {
         const int record = m_model->recordOfRow(index.row());
@@ -189,6 +216,7 @@ private:
     RowSetModel *m_model;
     mutable QCache<int, QPixmap> m_pictures;
     mutable TextWidthCache m_widths;
+    mutable int m_plainText = -1; // whether text cells may be drawn without the style (-1: not known yet)
 };
 
 QString copyText(const QVariant &value)
@@ -578,6 +606,11 @@ void Grid::fitRowsToContent()
 
 bool Grid::eventFilter(QObject *watched, QEvent *event)
 {
+    // A style sheet set on the grid or any window above it reaches the table as a style change.
+    if (watched == m_table && event->type() == QEvent::StyleChange) {
+        if (auto *delegate = dynamic_cast<GridDelegate *>(m_table->itemDelegate()))
+            delegate->styleChanged();
+    }
     // Rows set while the table was hidden are measured once it shows (or grows taller).
     if (watched == m_table && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
         sinir::calistir(this, [this] {

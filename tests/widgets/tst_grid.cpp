@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <stdexcept>
 
@@ -1194,16 +1195,23 @@ void TestGrid::plainTextCellsLookAsTheStyleDrawsThem_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("alignment");
     QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("windowSheet"); // the style sheet of the window the grid is in
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
     const int right = Qt::AlignRight | Qt::AlignVCenter;
-    QTest::newRow("name, left") << s("FREN BALATASI ŞİĞÖÇÜ") << left << false;
-    QTest::newRow("money, right") << s("1.234.567,89 TL") << right << false;
-    QTest::newRow("money, right, bold") << s("-12,50 TL") << right << true;
-    QTest::newRow("code, centred") << s("AB-1234/7") << int(Qt::AlignCenter) << false;
-    QTest::newRow("kerned capitals, right") << s("YAVAŞ AVTO") << right << false;
-    QTest::newRow("other script: the style's own way") << s("مرحبا 12") << left << false;
-    QTest::newRow("too long: elided by the style") << s("ÇOK UZUN BİR ÜRÜN ADI, HÜCREYE SIĞMAYAN BİR METİN") << left
-                                                   << false;
+    QTest::newRow("name, left") << s("FREN BALATASI ŞİĞÖÇÜ") << left << false << QString();
+    QTest::newRow("money, right") << s("1.234.567,89 TL") << right << false << QString();
+    QTest::newRow("money, right, bold") << s("-12,50 TL") << right << true << QString();
+    QTest::newRow("code, centred") << s("AB-1234/7") << int(Qt::AlignCenter) << false << QString();
+    QTest::newRow("kerned capitals, right") << s("YAVAŞ AVTO") << right << false << QString();
+    QTest::newRow("other script: the style's own way") << s("مرحبا 12") << left << false << QString();
+    QTest::newRow("too long: elided by the style")
+        << s("ÇOK UZUN BİR ÜRÜN ADI, HÜCREYE SIĞMAYAN BİR METİN") << left << false << QString();
+    // The main window's kind of sheet: toolbars and editors, nothing of the items.
+    QTest::newRow("window with a style sheet")
+        << s("1.234,56 TL") << right << false
+        << s("QFrame#tbrMain { background: red; } QLineEdit:focus { background-color: yellow; }");
+    QTest::newRow("window sheet drawing the items")
+        << s("1.234,56 TL") << right << false << s("QTableView::item { padding-right: 9px; color: black; }");
 }
 
 void TestGrid::plainTextCellsLookAsTheStyleDrawsThem()
@@ -1212,10 +1220,16 @@ void TestGrid::plainTextCellsLookAsTheStyleDrawsThem()
     QFETCH(QString, text);
     QFETCH(int, alignment);
     QFETCH(bool, bold);
+    QFETCH(QString, windowSheet);
     db::RowSet rows({s("AD")});
     rows.appendCell(s("ilk satır"));
     rows.appendCell(text);
-    Grid grid;
+    QWidget window;
+    window.setStyleSheet(windowSheet);
+    auto *layout = new QVBoxLayout(&window);
+    auto *gridInWindow = new Grid(&window);
+    layout->addWidget(gridInWindow);
+    Grid &grid = *gridInWindow;
     GridColumn column = gridColumn(s("ad"), s("AD"), s("AD"), 200).align(Qt::Alignment(alignment));
     if (bold) {
         QFont font = QApplication::font();
@@ -1224,9 +1238,9 @@ void TestGrid::plainTextCellsLookAsTheStyleDrawsThem()
         column = column.style(s("Kalin"));
     }
     grid.setColumns({column});
-    grid.resize(320, 200);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    window.resize(320, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     grid.setRowSet(std::move(rows));
     QTableView *view = grid.tableView();
     view->setColumnWidth(0, 220);
