@@ -7,6 +7,7 @@
 #include "app/core/settingsrow.h"
 #include "app/core/user.h"
 #include "app/shell/listemain.h"
+#include "app/shell/odakrengi.h"
 #include "app/shell/sirketsorgulari.h"
 #include "app/shell/yerlesim.h"
 #include "platform/format.h"
@@ -64,10 +65,18 @@ void TfrmListeMain::GorunumAyarla()
     stil += QStringLiteral("QFrame#tbrMain QToolButton { color: %1; }\n").arg(renk(p.P_TopBarTextColor()));
     stil += QStringLiteral("QLabel#pnlMusteriAdi { background: %1; color: %2; }\n")
                 .arg(gecis(p.P_NameBarColorStart(), p.P_NameBarColorStop()), renk(p.P_NameBarTextColor()));
-    stil += QStringLiteral("QLineEdit:focus, QComboBox:focus, QAbstractSpinBox:focus, QDateEdit:focus, "
-                           "QPlainTextEdit:focus, QTextEdit:focus { background-color: %1; }\n")
-                .arg(renk(p.P_ComponentsFocusColor()));
-    setStyleSheet(stil);
+    // The sheet goes on the bars and the name bar themselves, not on the window: a sheet over the
+    // window would re-style every widget of every page as the page is put in place.
+    for (const QString &cubuk : cubuklar.split(QStringLiteral(", "))) {
+        if (auto *cerceve = findChild<QFrame *>(cubuk.section(QLatin1Char('#'), 1)))
+            cerceve->setStyleSheet(stil);
+    }
+    if (m_pnlMusteriAdi)
+        m_pnlMusteriAdi->setStyleSheet(stil);
+    // The focused editor's colour: through its palette (odakrengi.h).
+    if (!m_odakRengi)
+        m_odakRengi = new OdakRengi(this);
+    m_odakRengi->setRenk(colorFromBgr(p.P_ComponentsFocusColor()));
 }
 
 void TfrmListeMain::AyarlariUygula(const AnaPencereAyarlari &ayarlar)

@@ -220,6 +220,7 @@ private:
     QStatusBar *m_stBarMain = nullptr;
     QList<QLabel *> m_durumPanelleri;
     QLabel *m_pnlMusteriAdi = nullptr;
+    class OdakRengi *m_odakRengi = nullptr; // the focused editor's colour
     QFrame *m_pnlBanner = nullptr;
     QFrame *m_pnlFooter = nullptr;
     bool m_ustBanner = false, m_altBanner = false, m_yuruyenYazi = false;
