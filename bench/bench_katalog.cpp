@@ -146,6 +146,9 @@ int main(int argc, char **argv)
     bench::Olcum a, b, c, d, e, f;
     int grup = 0, grupPencere = 0, gelen = 0, gelenSayfa = 0;
     for (int r = 0; r < runs; ++r) {
+        // The arrivals run before leaves the caches cold; the bare call is timed warm, as the
+        // window's call after it is.
+        baglanti->execute(SqlMuadilStok, muadilParametreleri);
         a.ekle([&] { grup = baglanti->execute(SqlMuadilStok, muadilParametreleri).first().rowCount(); });
         // The window's own first showing (its native window, layout, style) is left out: it is
         // shown once, then its fill is measured as its show handler runs it.
@@ -159,7 +162,7 @@ int main(int argc, char **argv)
             pencere.FormShow();
             pencere.grdMuadilView->viewport()->repaint();
         });
-        grupPencere = pencere.grdMuadilView->rowCount();
+        grupPencere = pencere.satirSayisi();
         pencere.hide();
         c.ekle([&] { gelen = baglanti->execute(SqlBugunGiren, bugunParametreleri).first().rowCount(); });
         d.ekle([&] { stok.btnGetirClick(); });

@@ -19,11 +19,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpinBox>
-#include <QTableWidget>
-#include <QToolButton>
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <array>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -122,37 +130,341 @@ void MuadilHizmeti::muadildenCikar(const QStringList &stokKodlari)
 
 // --- TfrmMuadilSiparis ---
 
+// The rows of the group as the procedure gave them, and the quantity typed on each.
+class MuadilModeli : public QAbstractTableModel
+{
+public:
+    explicit MuadilModeli(QObject *parent)
+        : QAbstractTableModel(parent), m_durumSimgeleri(StokDurumSimgeleri()),
+          m_resimSimgesi(aramaSimgesi(QStringLiteral("resim")))
+    {
+        m_basliklar = {QStringLiteral("Resim"),
+                       QStringLiteral("Stok Kodu"),
+                       QStringLiteral("Stok Adı"),
+                       QStringLiteral("Marka"),
+                       QStringLiteral("ORJİNAL KODU"),
+                       QStringLiteral("Min Sip"),
+                       QStringLiteral("Koli Adet"),
+                       QStringLiteral("Stok Durum"),
+                       QStringLiteral("Durum 1"),
+                       QStringLiteral("Durum 2"),
+                       QStringLiteral("Bakiye"),
+                       QStringLiteral("Bakiye 1"),
+                       QStringLiteral("Bakiye 2"),
+                       QStringLiteral("Net Maliyet"),
+                       QStringLiteral("KDV'li Net Maliyet"),
+                       QStringLiteral("Miktar"),
+                       QString()};
+        m_alanlar.fill(-1);
+    }
+
+    // A new fill: the rows are taken as they are (no copy) and every quantity starts at 0.
+    void doldur(db::RowSet satirlar)
+    {
+        using S = TfrmMuadilSiparis;
+        beginResetModel();
+        m_satirlar = std::move(satirlar);
+        static const std::initializer_list<std::pair<int, const char *>> alanlar = {
+            {S::Resim, "IMG"},           {S::StokKodu, "STOK_KODU"},       {S::StokAdi, "STOK_ADI"},
+            {S::Marka, "MARKA"},         {S::UreticiKodu, "URETICI_KODU"}, {S::MinSiparis, "br1_payda"},
+            {S::KoliAdet, "br2_payda"},  {S::StokDurum, "STOK_DURUM"},     {S::Durum1, "STOK_DURUM1"},
+            {S::Durum2, "STOK_DURUM2"},  {S::Bakiye, "STOK_BAKIYE"},       {S::Bakiye1, "STOK_BAKIYE1"},
+            {S::Bakiye2, "STOK_BAKIYE2"}, {S::NetMaliyet, "NETMALIYET"},   {S::KDVNetMaliyet, "KDVNETMALIYET"}};
+        m_alanlar.fill(-1);
+        for (const auto &[sutun, alan] : alanlar)
+            m_alanlar[sutun] = m_satirlar.column(QLatin1String(alan));
+        m_miktarlar.assign(size_t(m_satirlar.rowCount()), 0);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &ust = {}) const override { return ust.isValid() ? 0 : m_satirlar.rowCount(); }
+    int columnCount(const QModelIndex &ust = {}) const override
+    {
+        return ust.isValid() ? 0 : TfrmMuadilSiparis::SutunSayisi;
+    }
+
+    qint64 miktar(int satir) const
+    {
+        return satir >= 0 && size_t(satir) < m_miktarlar.size() ? m_miktarlar[size_t(satir)] : 0;
+    }
+
+    // The cell's value as the procedure gave it (the quantity as typed; the picture flag as text).
+    QVariant deger(int satir, int sutun) const
+    {
+        using S = TfrmMuadilSiparis;
+        if (satir < 0 || satir >= m_satirlar.rowCount())
+            return {};
+        switch (sutun) {
+        case S::Miktar:
+            return miktar(satir);
+        case S::Resim:
+            return QString::number(tamSayi(satir, sutun));
+        case S::MinSiparis:
+        case S::KoliAdet:
+            return tamSayi(satir, sutun);
+        case S::Bakiye:
+        case S::Bakiye1:
+        case S::Bakiye2:
+        case S::NetMaliyet:
+        case S::KDVNetMaliyet:
+            return gercek(satir, sutun);
+        case S::Ekle:
+            return {};
+        default:
+            return yazi(satir, sutun);
+        }
+    }
+
+    QString metin(int satir, int sutun) const
+    {
+        using S = TfrmMuadilSiparis;
+        static const QString sayiBicimi = QStringLiteral(",0;-,0");
+        switch (sutun) {
+        case S::StokKodu:
+        case S::StokAdi:
+        case S::Marka:
+        case S::UreticiKodu:
+            return yazi(satir, sutun);
+        case S::MinSiparis:
+        case S::KoliAdet:
+            return format::number(double(tamSayi(satir, sutun)), sayiBicimi);
+        case S::Bakiye:
+        case S::Bakiye1:
+        case S::Bakiye2:
+            return format::number(gercek(satir, sutun), sayiBicimi);
+        case S::NetMaliyet:
+        case S::KDVNetMaliyet:
+            return format::number(gercek(satir, sutun), format::ParaFormati);
+        case S::Miktar:
+            return QString::number(miktar(satir));
+        default:
+            return {};
+        }
+    }
+
+    QVariant data(const QModelIndex &index, int rol) const override
+    {
+        using S = TfrmMuadilSiparis;
+        if (!index.isValid() || index.row() >= m_satirlar.rowCount())
+            return {};
+        const int satir = index.row();
+        const int sutun = index.column();
+        switch (rol) {
+        case Qt::DisplayRole:
+            return sutun == S::Resim || durumSutunu(sutun) || sutun == S::Ekle ? QVariant() : QVariant(metin(satir, sutun));
+        case Qt::EditRole:
+            return sutun == S::Miktar ? QVariant(int(miktar(satir))) : QVariant(metin(satir, sutun));
+        case Qt::UserRole:
+            return deger(satir, sutun);
+        case Qt::DecorationRole:
+            if (sutun == S::Resim)
+                return tamSayi(satir, sutun) == 1 ? QVariant(m_resimSimgesi) : QVariant();
+            if (durumSutunu(sutun))
+                return m_durumSimgeleri.value(yazi(satir, sutun));
+            return {};
+        case Qt::ToolTipRole:
+            if (durumSutunu(sutun))
+                return StokDurumuIpucu(yazi(satir, sutun));
+            return sutun == S::Ekle ? QVariant(QStringLiteral("Sepete Ekle")) : QVariant();
+        case Qt::BackgroundRole:
+        case Qt::ForegroundRole: {
+            if (!bakiyeSutunu(sutun))
+                return {};
+            // In stock: light green with black text; otherwise red with white text.
+            const bool var = gercek(satir, sutun) > 0;
+            if (rol == Qt::BackgroundRole)
+                return QBrush(var ? QColor(121, 255, 121) : QColor(255, 91, 91));
+            return QBrush(var ? QColor(Qt::black) : QColor(Qt::white));
+        }
+        case Qt::TextAlignmentRole:
+            if (sutun == S::MinSiparis || sutun == S::KoliAdet || durumSutunu(sutun))
+                return int(Qt::AlignCenter);
+            if (bakiyeSutunu(sutun) || sutun == S::NetMaliyet || sutun == S::KDVNetMaliyet || sutun == S::Miktar)
+                return int(Qt::AlignRight | Qt::AlignVCenter);
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &deger, int rol) override
+    {
+        if (!index.isValid() || index.column() != TfrmMuadilSiparis::Miktar || rol != Qt::EditRole ||
+            size_t(index.row()) >= m_miktarlar.size())
+            return false;
+        m_miktarlar[size_t(index.row())] = qMax<qint64>(0, deger.toLongLong());
+        Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, Qt::UserRole});
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        // The quantity is the only data cell that edits; the add button is pressed in its cell.
+        if (index.column() == TfrmMuadilSiparis::Miktar)
+            return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override
+    {
+        if (yon == Qt::Horizontal && rol == Qt::DisplayRole && bolum >= 0 && bolum < m_basliklar.size())
+            return m_basliklar.at(bolum);
+        return QAbstractTableModel::headerData(bolum, yon, rol);
+    }
+
+    bool setHeaderData(int bolum, Qt::Orientation yon, const QVariant &deger, int rol = Qt::DisplayRole) override
+    {
+        if (yon != Qt::Horizontal || rol != Qt::DisplayRole || bolum < 0 || bolum >= m_basliklar.size())
+            return false;
+        m_basliklar[bolum] = deger.toString();
+        Q_EMIT headerDataChanged(yon, bolum, bolum);
+        return true;
+    }
+
+private:
+    static bool durumSutunu(int sutun)
+    {
+        return sutun == TfrmMuadilSiparis::StokDurum || sutun == TfrmMuadilSiparis::Durum1 ||
+               sutun == TfrmMuadilSiparis::Durum2;
+    }
+    static bool bakiyeSutunu(int sutun)
+    {
+        return sutun == TfrmMuadilSiparis::Bakiye || sutun == TfrmMuadilSiparis::Bakiye1 ||
+               sutun == TfrmMuadilSiparis::Bakiye2;
+    }
+    int alan(int sutun) const { return sutun >= 0 && sutun < int(m_alanlar.size()) ? m_alanlar[size_t(sutun)] : -1; }
+    QString yazi(int satir, int sutun) const
+    {
+        const int a = alan(sutun);
+        return a < 0 ? QString() : m_satirlar.text(satir, a);
+    }
+    qint64 tamSayi(int satir, int sutun) const
+    {
+        const int a = alan(sutun);
+        return a < 0 ? 0 : m_satirlar.integer(satir, a);
+    }
+    double gercek(int satir, int sutun) const
+    {
+        const int a = alan(sutun);
+        return a < 0 ? 0.0 : m_satirlar.real(satir, a);
+    }
+
+    db::RowSet m_satirlar;
+    std::array<int, TfrmMuadilSiparis::SutunSayisi> m_alanlar{};
+    std::vector<qint64> m_miktarlar;
+    QStringList m_basliklar;
+    QHash<QString, QIcon> m_durumSimgeleri;
+    QIcon m_resimSimgesi;
+};
+
+namespace {
+
+// The quantity cell's spin box, and the add button drawn in every row's last cell.
+class MuadilCizici : public QStyledItemDelegate
+{
+public:
+    MuadilCizici(QObject *parent, std::function<void(int satir)> ekle)
+        : QStyledItemDelegate(parent), m_ekle(std::move(ekle))
+    {
+    }
+
+    QWidget *createEditor(QWidget *ust, const QStyleOptionViewItem &secenek, const QModelIndex &index) const override
+    {
+        if (index.column() != TfrmMuadilSiparis::Miktar)
+            return QStyledItemDelegate::createEditor(ust, secenek, index);
+        auto *kutu = new QSpinBox(ust);
+        kutu->setObjectName(QStringLiteral("grdMuadilViewColumnMiktar"));
+        kutu->setAutoFillBackground(true); // the cell's own text stays under it
+        kutu->setRange(0, 999999);
+        kutu->setFrame(false);
+        kutu->setAlignment(Qt::AlignRight);
+        // What is typed is the row's quantity at once: the add button reads it without the box
+        // having to be closed first.
+        auto *cizici = const_cast<MuadilCizici *>(this);
+        sinir::baglan(kutu, &QSpinBox::valueChanged, cizici, [cizici, kutu] { Q_EMIT cizici->commitData(kutu); });
+        return kutu;
+    }
+
+    void paint(QPainter *ressam, const QStyleOptionViewItem &secenek, const QModelIndex &index) const override
+    {
+        if (index.column() != TfrmMuadilSiparis::Ekle) {
+            QStyledItemDelegate::paint(ressam, secenek, index);
+            return;
+        }
+        QStyledItemDelegate::paint(ressam, secenek, index); // the cell's background and selection
+        const QWidget *widget = secenek.widget;
+        QStyle *stil = widget ? widget->style() : QApplication::style();
+        QStyleOptionButton dugme;
+        dugme.initFrom(widget);
+        dugme.rect = secenek.rect.adjusted(3, 2, -3, -2);
+        dugme.text = QStringLiteral("+");
+        dugme.state = QStyle::State_Enabled | QStyle::State_Raised;
+        if (m_basili == QPersistentModelIndex(index))
+            dugme.state = QStyle::State_Enabled | QStyle::State_Sunken;
+        stil->drawControl(QStyle::CE_PushButton, &dugme, ressam, widget);
+    }
+
+    bool editorEvent(QEvent *olay, QAbstractItemModel *model, const QStyleOptionViewItem &secenek,
+                     const QModelIndex &index) override
+    {
+        if (index.column() != TfrmMuadilSiparis::Ekle)
+            return QStyledItemDelegate::editorEvent(olay, model, secenek, index);
+        switch (olay->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent *>(olay)->button() == Qt::LeftButton)
+                m_basili = index;
+            return false; // the view makes the cell current
+        case QEvent::MouseButtonRelease: {
+            const auto *fare = static_cast<QMouseEvent *>(olay);
+            const bool basildi = m_basili == QPersistentModelIndex(index) && fare->button() == Qt::LeftButton &&
+                                 secenek.rect.contains(fare->position().toPoint());
+            m_basili = QPersistentModelIndex();
+            if (basildi)
+                m_ekle(index.row());
+            return basildi;
+        }
+        case QEvent::KeyPress: {
+            const int tus = static_cast<QKeyEvent *>(olay)->key();
+            if (tus != Qt::Key_Space && tus != Qt::Key_Return && tus != Qt::Key_Enter)
+                return false;
+            m_ekle(index.row());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::function<void(int satir)> m_ekle;
+    QPersistentModelIndex m_basili;
+};
+
+} // namespace
+
 TfrmMuadilSiparis::TfrmMuadilSiparis(AppContext &context, db::Connection &dbSirket, QWidget *parent)
-    : QDialog(parent), m_context(context), m_hizmet(context, dbSirket)
+    : QDialog(parent), m_context(context), m_hizmet(context, dbSirket), m_model(new MuadilModeli(this))
 {
     setObjectName(QStringLiteral("TfrmMuadilSiparis"));
     setWindowTitle(QStringLiteral("Muadil"));
     resize(1280, 420);
     auto *yerlesim = new QVBoxLayout(this);
-    grdMuadilView = new QTableWidget(0, SutunSayisi, this);
+    grdMuadilView = new QTableView(this);
     grdMuadilView->setObjectName(QStringLiteral("grdMuadilView"));
-    const QStringList basliklar = {QStringLiteral("Resim"),
-                                   QStringLiteral("Stok Kodu"),
-                                   QStringLiteral("Stok Adı"),
-                                   QStringLiteral("Marka"),
-                                   QStringLiteral("ORJİNAL KODU"),
-                                   QStringLiteral("Min Sip"),
-                                   QStringLiteral("Koli Adet"),
-                                   QStringLiteral("Stok Durum"),
-                                   QStringLiteral("Durum 1"),
-                                   QStringLiteral("Durum 2"),
-                                   QStringLiteral("Bakiye"),
-                                   QStringLiteral("Bakiye 1"),
-                                   QStringLiteral("Bakiye 2"),
-                                   QStringLiteral("Net Maliyet"),
-                                   QStringLiteral("KDV'li Net Maliyet"),
-                                   QStringLiteral("Miktar"),
-                                   QString()};
-    grdMuadilView->setHorizontalHeaderLabels(basliklar);
+    grdMuadilView->setModel(m_model);
+    grdMuadilView->setItemDelegate(new MuadilCizici(grdMuadilView, [this](int satir) {
+        grdMuadilView->setCurrentIndex(m_model->index(satir, Ekle));
+        grdMuadilViewColumnEklePropertiesButtonClick();
+    }));
     grdMuadilView->verticalHeader()->hide();
     grdMuadilView->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdMuadilView->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdMuadilView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the quantity cell edits: entered, typed into, or clicked.
+    grdMuadilView->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                                   QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed);
     grdMuadilView->setSortingEnabled(false);
     grdMuadilView->setContextMenuPolicy(Qt::CustomContextMenu);
     for (const auto &[sutun, genislik] : std::initializer_list<std::pair<int, int>>{
@@ -176,27 +488,15 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(AppContext &context, db::Connection &dbSirk
     cari->setObjectName(QStringLiteral("CariBazdaStokHareket1"));
 
     sinir::baglan(btnKapat, &QPushButton::clicked, this, &QDialog::reject);
-    sinir::baglan(grdMuadilView, &QTableWidget::cellDoubleClicked, this, &TfrmMuadilSiparis::grdMuadilViewCellDblClick);
+    sinir::baglan(grdMuadilView, &QAbstractItemView::doubleClicked, this,
+                  [this](const QModelIndex &index) { grdMuadilViewCellDblClick(index.row(), index.column()); });
     sinir::baglan(hareket, &QAction::triggered, this, &TfrmMuadilSiparis::mmStokHareketClick);
     sinir::baglan(cari, &QAction::triggered, this, &TfrmMuadilSiparis::CariBazdaStokHareket1Click);
     sinir::baglan(grdMuadilView, &QWidget::customContextMenuRequested, this,
                   [this](const QPoint &yer) { ppStokHareket->popup(grdMuadilView->viewport()->mapToGlobal(yer)); });
-    m_durumSimgeleri = StokDurumSimgeleri();
-    m_resimSimgesi = aramaSimgesi(QStringLiteral("resim"));
-    sinir::baglan(grdMuadilView->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                  [this] { duzenleyicileriKur(); });
-    grdMuadilView->viewport()->installEventFilter(this);
 }
 
 TfrmMuadilSiparis::~TfrmMuadilSiparis() = default;
-
-bool TfrmMuadilSiparis::eventFilter(QObject *watched, QEvent *event)
-{
-    // A taller window shows more rows.
-    if (watched == grdMuadilView->viewport() && event->type() == QEvent::Resize)
-        sinir::calistir(this, [this] { duzenleyicileriKur(); });
-    return QDialog::eventFilter(watched, event);
-}
 
 void TfrmMuadilSiparis::showEvent(QShowEvent *event)
 {
@@ -207,104 +507,22 @@ void TfrmMuadilSiparis::showEvent(QShowEvent *event)
     sinir::calistir(this, [this] { FormShow(); });
 }
 
-void TfrmMuadilSiparis::satirEkle(int satir, const db::RowSet &rs, int kayit)
+int TfrmMuadilSiparis::satirSayisi() const
 {
-    auto hucre = [this, satir](int sutun, const QString &yazi, const QVariant &deger,
-                               Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter) {
-        auto *item = new QTableWidgetItem(yazi);
-        item->setData(Qt::UserRole, deger);
-        item->setTextAlignment(hiza);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        grdMuadilView->setItem(satir, sutun, item);
-        return item;
-    };
-    const QString sayiBicimi = QStringLiteral(",0;-,0");
-    const qint64 img = rs.integer(kayit, QStringLiteral("IMG"));
-    QTableWidgetItem *resim = hucre(Resim, QString(), QString::number(img));
-    if (img == 1)
-        resim->setIcon(m_resimSimgesi);
-    for (const auto &[sutun, alan] : std::initializer_list<std::pair<int, const char *>>{
-             {StokKodu, "STOK_KODU"}, {StokAdi, "STOK_ADI"}, {Marka, "MARKA"}, {UreticiKodu, "URETICI_KODU"}}) {
-        const QString t = rs.text(kayit, QLatin1String(alan));
-        hucre(sutun, t, t);
-    }
-    for (const auto &[sutun, alan] :
-         std::initializer_list<std::pair<int, const char *>>{{MinSiparis, "br1_payda"}, {KoliAdet, "br2_payda"}}) {
-        const qint64 d = rs.integer(kayit, QLatin1String(alan));
-        hucre(sutun, format::number(double(d), sayiBicimi), d, Qt::AlignCenter);
-    }
-    const QHash<QString, QIcon> &simgeler = m_durumSimgeleri;
-    for (const auto &[sutun, alan] : std::initializer_list<std::pair<int, const char *>>{
-             {StokDurum, "STOK_DURUM"}, {Durum1, "STOK_DURUM1"}, {Durum2, "STOK_DURUM2"}}) {
-        const QString kod = rs.text(kayit, QLatin1String(alan));
-        QTableWidgetItem *item = hucre(sutun, QString(), kod, Qt::AlignCenter);
-        item->setIcon(simgeler.value(kod));
-        item->setToolTip(StokDurumuIpucu(kod));
-    }
-    for (const auto &[sutun, alan] : std::initializer_list<std::pair<int, const char *>>{
-             {Bakiye, "STOK_BAKIYE"}, {Bakiye1, "STOK_BAKIYE1"}, {Bakiye2, "STOK_BAKIYE2"}}) {
-        const double d = rs.real(kayit, QLatin1String(alan));
-        QTableWidgetItem *item = hucre(sutun, format::number(d, sayiBicimi), d, Qt::AlignRight | Qt::AlignVCenter);
-        // In stock: light green with black text; otherwise red with white text.
-        item->setBackground(d > 0 ? QColor(121, 255, 121) : QColor(255, 91, 91));
-        item->setForeground(d > 0 ? QColor(Qt::black) : QColor(Qt::white));
-    }
-    for (const auto &[sutun, alan] : std::initializer_list<std::pair<int, const char *>>{
-             {NetMaliyet, "NETMALIYET"}, {KDVNetMaliyet, "KDVNETMALIYET"}}) {
-        const double d = rs.real(kayit, QLatin1String(alan));
-        hucre(sutun, format::number(d, format::ParaFormati), d, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    return m_model->rowCount();
 }
 
-void TfrmMuadilSiparis::duzenleyicileriKur()
+qint64 TfrmMuadilSiparis::miktar(int satir) const
 {
-    const int satirlar = grdMuadilView->rowCount();
-    if (satirlar == 0)
-        return;
-    const int ilk = qMax(0, grdMuadilView->rowAt(0));
-    int son = grdMuadilView->rowAt(grdMuadilView->viewport()->height() - 1);
-    if (son < 0) // the rows end above the bottom, or the view is not laid out yet
-        son = qMin(satirlar - 1, ilk + qMax(1, grdMuadilView->viewport()->height() /
-                                                   qMax(1, grdMuadilView->verticalHeader()->defaultSectionSize())));
-    for (int satir = ilk; satir <= son && satir < satirlar; ++satir)
-        duzenleyiciKur(satir);
-}
-
-void TfrmMuadilSiparis::duzenleyiciKur(int satir)
-{
-    if (grdMuadilView->cellWidget(satir, Miktar))
-        return;
-    auto *miktar = new QSpinBox(grdMuadilView);
-    miktar->setObjectName(QStringLiteral("grdMuadilViewColumnMiktar%1").arg(satir));
-    miktar->setRange(0, 999999);
-    miktar->setValue(0);
-    miktar->setFrame(false);
-    miktar->setAlignment(Qt::AlignRight);
-    grdMuadilView->setCellWidget(satir, Miktar, miktar);
-    auto *ekle = new QToolButton(grdMuadilView);
-    ekle->setObjectName(QStringLiteral("grdMuadilViewColumnEkle%1").arg(satir));
-    ekle->setText(QStringLiteral("+"));
-    ekle->setToolTip(QStringLiteral("Sepete Ekle"));
-    ekle->setAutoRaise(true);
-    grdMuadilView->setCellWidget(satir, Ekle, ekle);
-    sinir::baglan(ekle, &QToolButton::clicked, this, [this, satir] {
-        grdMuadilView->setCurrentCell(satir, Ekle);
-        grdMuadilViewColumnEklePropertiesButtonClick();
-    });
+    return m_model->miktar(satir);
 }
 
 void TfrmMuadilSiparis::FormShow()
 {
-    const db::RowSet rs = m_hizmet.grupUrunleri(fMuadilID);
-    grdMuadilView->setUpdatesEnabled(false);
-    grdMuadilView->setRowCount(0); // the quantities typed before go with their rows
-    grdMuadilView->setRowCount(rs.rowCount());
-    for (int r = 0; r < rs.rowCount(); ++r)
-        satirEkle(r, rs, r);
-    grdMuadilView->setUpdatesEnabled(true);
-    if (rs.rowCount() > 0)
-        grdMuadilView->setCurrentCell(0, StokKodu);
-    duzenleyicileriKur();
+    // The quantities typed before go with their rows (and an open quantity box with the reset).
+    m_model->doldur(m_hizmet.grupUrunleri(fMuadilID));
+    if (m_model->rowCount() > 0)
+        grdMuadilView->setCurrentIndex(m_model->index(0, StokKodu));
 
     const auto sutunGoster = [this](int sutun, bool gorunur) { grdMuadilView->setColumnHidden(sutun, !gorunur); };
     sutunGoster(StokDurum, fKolonlar.stokDurumu);
@@ -315,54 +533,63 @@ void TfrmMuadilSiparis::FormShow()
     sutunGoster(Bakiye2, fKolonlar.bakiye2);
     sutunGoster(KoliAdet, fKoliAdetVisible);
     const auto baslik = [this](int sutun, const QString &metinDegeri) {
-        grdMuadilView->horizontalHeaderItem(sutun)->setText(metinDegeri);
+        m_model->setHeaderData(sutun, Qt::Horizontal, metinDegeri);
     };
     baslik(Bakiye, fKolonlar.bakiyeBasligi);
     baslik(Bakiye1, fKolonlar.bakiye1Basligi);
     baslik(Bakiye2, fKolonlar.bakiye2Basligi);
+    // Every caption whole: a column is at least as wide as its caption.
+    const QFontMetrics olcu(grdMuadilView->horizontalHeader()->font());
+    for (int sutun = 0; sutun < SutunSayisi; ++sutun) {
+        const int gerekli = olcu.horizontalAdvance(m_model->headerData(sutun, Qt::Horizontal).toString()) + 24;
+        if (!grdMuadilView->isColumnHidden(sutun) && grdMuadilView->columnWidth(sutun) < gerekli)
+            grdMuadilView->setColumnWidth(sutun, gerekli);
+    }
     ppStokHareket->findChild<QAction *>(QStringLiteral("mmStokHareket"))->setVisible(fStokHareketVisible);
 }
 
 qint64 TfrmMuadilSiparis::hucreSayisi(int satir, int sutun) const
 {
-    if (sutun == Miktar) {
-        const auto *kutu = qobject_cast<const QSpinBox *>(grdMuadilView->cellWidget(satir, Miktar));
-        return kutu ? kutu->value() : 0;
-    }
-    const QTableWidgetItem *item = grdMuadilView->item(satir, sutun);
-    return item ? item->data(Qt::UserRole).toLongLong() : 0;
+    return m_model->deger(satir, sutun).toLongLong();
+}
+
+QString TfrmMuadilSiparis::hucreMetni(int satir, int sutun) const
+{
+    return m_model->deger(satir, sutun).toString();
 }
 
 void TfrmMuadilSiparis::grdMuadilViewCellDblClick(int satir, int sutun)
 {
-    if (sutun != Resim || satir < 0)
+    if (sutun != Resim || satir < 0 || satir >= m_model->rowCount())
         return;
-    if (grdMuadilView->item(satir, Resim)->data(Qt::UserRole).toString() != QLatin1String("1"))
+    if (hucreMetni(satir, Resim) != QLatin1String("1"))
         return;
     if (UrunPencereleriHizmeti *pencereler = m_context.hizmetler().bul<UrunPencereleriHizmeti>())
-        pencereler->resimGoster(grdMuadilView->item(satir, StokKodu)->text(),
-                                grdMuadilView->item(satir, StokAdi)->text(), nullptr, -1);
+        pencereler->resimGoster(hucreMetni(satir, StokKodu), hucreMetni(satir, StokAdi), nullptr, -1);
 }
 
 void TfrmMuadilSiparis::grdMuadilViewColumnEklePropertiesButtonClick()
 {
-    const int satir = grdMuadilView->currentRow();
-    if (satir < 0 || satir >= grdMuadilView->rowCount())
+    const int satir = grdMuadilView->currentIndex().row();
+    if (satir < 0 || satir >= m_model->rowCount())
         return;
-    const qint64 miktar = hucreSayisi(satir, Miktar);
+    const qint64 adet = hucreSayisi(satir, Miktar);
     const qint64 minimum = hucreSayisi(satir, MinSiparis);
-    const QString kod = grdMuadilView->item(satir, StokKodu)->text();
-    switch (m_hizmet.sepeteEkle(kod, miktar, minimum)) {
+    const QString kod = hucreMetni(satir, StokKodu);
+    const auto miktaraDon = [this, satir] {
+        const QModelIndex hucre = m_model->index(satir, Miktar);
+        grdMuadilView->setCurrentIndex(hucre);
+        grdMuadilView->edit(hucre);
+        if (QWidget *kutu = grdMuadilView->indexWidget(hucre))
+            kutu->setFocus();
+    };
+    switch (m_hizmet.sepeteEkle(kod, adet, minimum)) {
     case MuadilHizmeti::Ekleme::KatDegil:
-        grdMuadilView->setCurrentCell(satir, Miktar);
-        duzenleyiciKur(satir);
-        grdMuadilView->cellWidget(satir, Miktar)->setFocus();
+        miktaraDon();
         MesajGoster(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), MesajDikkat);
         return;
     case MuadilHizmeti::Ekleme::Eksik:
-        grdMuadilView->setCurrentCell(satir, Miktar);
-        duzenleyiciKur(satir);
-        grdMuadilView->cellWidget(satir, Miktar)->setFocus();
+        miktaraDon();
         return;
     case MuadilHizmeti::Ekleme::Eklendi:
         accept();
@@ -372,18 +599,18 @@ void TfrmMuadilSiparis::grdMuadilViewColumnEklePropertiesButtonClick()
 
 void TfrmMuadilSiparis::mmStokHareketClick()
 {
-    const int satir = grdMuadilView->currentRow();
+    const int satir = grdMuadilView->currentIndex().row();
     UrunPencereleriHizmeti *pencereler = m_context.hizmetler().bul<UrunPencereleriHizmeti>();
     if (satir >= 0 && pencereler)
-        pencereler->stokHareket(grdMuadilView->item(satir, StokKodu)->text());
+        pencereler->stokHareket(hucreMetni(satir, StokKodu));
 }
 
 void TfrmMuadilSiparis::CariBazdaStokHareket1Click()
 {
-    const int satir = grdMuadilView->currentRow();
+    const int satir = grdMuadilView->currentIndex().row();
     UrunPencereleriHizmeti *pencereler = m_context.hizmetler().bul<UrunPencereleriHizmeti>();
     if (satir >= 0 && pencereler)
-        pencereler->cariStokHareket(grdMuadilView->item(satir, StokKodu)->text());
+        pencereler->cariStokHareket(hucreMetni(satir, StokKodu));
 }
 
 // --- TfrmStokMuadil ---

@@ -13,7 +13,8 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class MuadilModeli;
 class UrunPencereleriHizmeti;
 namespace db {
 class Connection;
@@ -97,28 +98,28 @@ public:
     void mmStokHareketClick();
     void CariBazdaStokHareket1Click();
 
-    QTableWidget *grdMuadilView;
+    // The grid is a view over the group's rows as the procedure gave them: a cell's text, value
+    // (DisplayRole, Qt::UserRole) and look are made when it is shown, so a group of hundreds
+    // fills at once. The quantity cell edits with a spin box (opened as the cell is entered or
+    // typed into); the add button of every row is drawn in its cell and pressed there.
+    QTableView *grdMuadilView;
     QMenu *ppStokHareket;
     QPushButton *btnKapat;
+
+    int satirSayisi() const;
+    qint64 miktar(int satir) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     qint64 hucreSayisi(int satir, int sutun) const;
-    void satirEkle(int satir, const db::RowSet &rs, int kayit);
-    // A row's quantity box and add button are made when the row first comes on screen: a group of
-    // hundreds would otherwise make two widgets per row before the window could show.
-    void duzenleyicileriKur();
-    void duzenleyiciKur(int satir);
+    QString hucreMetni(int satir, int sutun) const;
 
     AppContext &m_context;
     MuadilHizmeti m_hizmet;
+    MuadilModeli *m_model;
     bool m_gosterildi = false;
-    QHash<QString, QIcon> m_durumSimgeleri;
-    QIcon m_resimSimgesi;
 };
 
 // The group editor "Muadil Stok Tanımlama": finds products and puts the selected ones into one new

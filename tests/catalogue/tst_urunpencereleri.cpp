@@ -32,8 +32,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QToolButton>
+#include <QTableView>
 #include <QtTest>
 
 // The catalogue's windows for one product, driven by their names: the picture window (with damaged
@@ -392,48 +391,60 @@ void TestUrunPencereleri::muadilPenceresindenSepete()
         int sonuc = QDialog::Rejected;
         [&] {
             QCOMPARE(w.windowTitle(), QStringLiteral("Muadil"));
-            auto *t = findChildOrFail<QTableWidget>(&w, QStringLiteral("grdMuadilView"));
+            auto *t = findChildOrFail<QTableView>(&w, QStringLiteral("grdMuadilView"));
+            const QAbstractItemModel *m = t->model();
             QStringList kodlar;
             int satir = -1;
-            for (int r = 0; r < t->rowCount(); ++r) {
-                kodlar << t->item(r, TfrmMuadilSiparis::StokKodu)->text();
+            for (int r = 0; r < m->rowCount(); ++r) {
+                kodlar << m->index(r, TfrmMuadilSiparis::StokKodu).data().toString();
                 if (kodlar.last() == kod)
                     satir = r;
             }
             kodlar.sort();
             QCOMPARE(kodlar, grupKodlari);
             QVERIFY(satir >= 0);
-            QCOMPARE(t->item(satir, TfrmMuadilSiparis::MinSiparis)->data(Qt::UserRole).toInt(), minimum);
+            QCOMPARE(m->index(satir, TfrmMuadilSiparis::MinSiparis).data(Qt::UserRole).toInt(), minimum);
             // The balance cells are green when in stock, red otherwise.
-            for (int r = 0; r < t->rowCount(); ++r) {
-                const QTableWidgetItem *b = t->item(r, TfrmMuadilSiparis::Bakiye);
-                QCOMPARE(b->background().color(),
-                         b->data(Qt::UserRole).toDouble() > 0 ? QColor(121, 255, 121) : QColor(255, 91, 91));
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const QModelIndex b = m->index(r, TfrmMuadilSiparis::Bakiye);
+                QCOMPARE(b.data(Qt::BackgroundRole).value<QBrush>().color(),
+                         b.data(Qt::UserRole).toDouble() > 0 ? QColor(121, 255, 121) : QColor(255, 91, 91));
             }
             // The balance column follows the search grid.
             QCOMPARE(t->isColumnHidden(TfrmMuadilSiparis::Bakiye),
                      !o.sayfa->sutunGorunur(QStringLiteral("grdAramaViewBakiye")));
-            QCOMPARE(t->horizontalHeaderItem(TfrmMuadilSiparis::Bakiye)->text(),
+            QCOMPARE(m->headerData(TfrmMuadilSiparis::Bakiye, Qt::Horizontal).toString(),
                      o.sayfa->sutunBasligi(QStringLiteral("grdAramaViewBakiye")));
-            auto *miktar = qobject_cast<QSpinBox *>(t->cellWidget(satir, TfrmMuadilSiparis::Miktar));
-            auto *ekle = qobject_cast<QToolButton *>(t->cellWidget(satir, TfrmMuadilSiparis::Ekle));
-            QVERIFY(miktar && ekle);
-            QCOMPARE(miktar->value(), 0);
+            const QModelIndex miktarHucresi = m->index(satir, TfrmMuadilSiparis::Miktar);
+            QCOMPARE(miktarHucresi.data(Qt::EditRole).toInt(), 0);
+            const auto ekle = [&] {
+                QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                                  t->visualRect(m->index(satir, TfrmMuadilSiparis::Ekle)).center());
+            };
+            // The quantity as the dealer types it: the cell entered opens its spin box.
+            const auto yaz = [&](int adet) {
+                t->setCurrentIndex(miktarHucresi);
+                auto *kutu = qobject_cast<QSpinBox *>(t->indexWidget(miktarHucresi));
+                QVERIFY(kutu);
+                kutu->setValue(adet);
+            };
             // 0: refused without a message.
-            QTest::mouseClick(ekle, Qt::LeftButton);
+            ekle();
             QVERIFY(mesajlar.messages().isEmpty());
             QVERIFY(w.isVisible());
+            QCOMPARE(t->currentIndex(), miktarHucresi); // back to the quantity
             // Not a multiple of the minimum: the message, the quantity cell focused.
-            miktar->setValue(minimum + 1);
-            QTest::mouseClick(ekle, Qt::LeftButton);
+            yaz(minimum + 1);
+            ekle();
             QCOMPARE(mesajlar.texts(),
                      QStringList{QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda")});
             QCOMPARE(mesajlar.last().kind, 1);
-            QCOMPARE(t->currentColumn(), int(TfrmMuadilSiparis::Miktar));
+            QCOMPARE(t->currentIndex().column(), int(TfrmMuadilSiparis::Miktar));
+            QVERIFY(qobject_cast<QSpinBox *>(t->indexWidget(miktarHucresi)));
             QVERIFY(w.isVisible());
             // A multiple: into the basket, the window closes.
-            miktar->setValue(minimum * 2);
-            QTest::mouseClick(ekle, Qt::LeftButton);
+            yaz(minimum * 2);
+            ekle();
             sonuc = w.result();
         }();
         return sonuc;
@@ -453,12 +464,12 @@ void TestUrunPencereleri::muadilPenceresindenSepete()
     TfrmMuadilSiparis bos(o.sirket.context(), o.dbSirket());
     bos.fMuadilID = QStringLiteral("0");
     bos.FormShow();
-    QCOMPARE(bos.grdMuadilView->rowCount(), 0);
+    QCOMPARE(bos.satirSayisi(), 0);
     bos.grdMuadilViewColumnEklePropertiesButtonClick();
 }
 
-// A large group: the rows on screen have their quantity box and add button at once, the others
-// get them when scrolled to; a quantity typed far down adds, and a new fill starts from zero.
+// A large group: a quantity typed far down adds, a row never touched is refused, the add cell
+// answers the keyboard as a click, and a new fill starts from zero.
 void TestUrunPencereleri::buyukMuadilGrubu()
 {
     Ortam o;
@@ -471,25 +482,33 @@ void TestUrunPencereleri::buyukMuadilGrubu()
     w.resize(900, 400);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTableWidget *t = w.grdMuadilView;
-    QCOMPARE(t->rowCount(), 80);
-    QVERIFY(t->cellWidget(0, TfrmMuadilSiparis::Miktar));
-    QVERIFY(t->cellWidget(0, TfrmMuadilSiparis::Ekle));
-    const int son = t->rowCount() - 1;
-    QVERIFY(!t->cellWidget(son, TfrmMuadilSiparis::Miktar));
+    QTableView *t = w.grdMuadilView;
+    const QAbstractItemModel *m = t->model();
+    QCOMPARE(m->rowCount(), 80);
+    const int son = m->rowCount() - 1;
     t->scrollToBottom();
-    auto *miktar = qobject_cast<QSpinBox *>(t->cellWidget(son, TfrmMuadilSiparis::Miktar));
-    auto *ekle = qobject_cast<QToolButton *>(t->cellWidget(son, TfrmMuadilSiparis::Ekle));
-    QVERIFY(miktar && ekle);
-    // A row between never shown: its quantity is nothing, so its add is refused without a message.
-    t->setCurrentCell(40, TfrmMuadilSiparis::StokKodu);
-    QVERIFY(t->cellWidget(40, TfrmMuadilSiparis::Miktar)); // scrolled to it
-    t->scrollToBottom();
-    const QString kod = t->item(son, TfrmMuadilSiparis::StokKodu)->text();
-    const int minimum = t->item(son, TfrmMuadilSiparis::MinSiparis)->data(Qt::UserRole).toInt();
+    const QString kod = m->index(son, TfrmMuadilSiparis::StokKodu).data().toString();
+    const int minimum = m->index(son, TfrmMuadilSiparis::MinSiparis).data(Qt::UserRole).toInt();
+    // A quantity typed far down: its cell opens its spin box there.
+    const QModelIndex miktarHucresi = m->index(son, TfrmMuadilSiparis::Miktar);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(miktarHucresi).center());
+    auto *miktar = qobject_cast<QSpinBox *>(t->indexWidget(miktarHucresi));
+    QVERIFY(miktar);
+    QTest::keyClicks(miktar, QString::number(minimum));
+    QCOMPARE(w.miktar(son), qint64(minimum));
+    // A row between never touched: its quantity is nothing, so its add is refused without a message.
+    QCOMPARE(w.miktar(40), qint64(0));
     o.baglanti->execute(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = 'B0001'"));
-    miktar->setValue(minimum);
-    QTest::mouseClick(ekle, Qt::LeftButton);
+    // Enter on the add cell adds as a click does.
+    t->setCurrentIndex(m->index(40, TfrmMuadilSiparis::Ekle));
+    QTest::keyClick(t, Qt::Key_Space);
+    QVERIFY(mesajlar.messages().isEmpty());
+    QVERIFY(w.isVisible());
+    QCOMPARE(t->currentIndex(), m->index(40, TfrmMuadilSiparis::Miktar));
+    QCOMPARE(o.deger(QStringLiteral("SELECT count(*) FROM tb_sepet WHERE cari_kodu = 'B0001'")).toInt(), 0);
+    t->scrollToBottom();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                      t->visualRect(m->index(son, TfrmMuadilSiparis::Ekle)).center());
     QVERIFY(mesajlar.messages().isEmpty());
     QCOMPARE(o.deger(QStringLiteral("SELECT miktar FROM tb_sepet WHERE cari_kodu = 'B0001' AND stok_kodu = :K"),
                      {metin("K", kod)})
@@ -497,8 +516,8 @@ void TestUrunPencereleri::buyukMuadilGrubu()
              double(minimum));
     // Filled again: every quantity back to zero.
     w.FormShow();
-    t->scrollToBottom();
-    QCOMPARE(qobject_cast<QSpinBox *>(t->cellWidget(son, TfrmMuadilSiparis::Miktar))->value(), 0);
+    QCOMPARE(w.miktar(son), qint64(0));
+    QCOMPARE(m->index(son, TfrmMuadilSiparis::Miktar).data().toString(), QStringLiteral("0"));
 }
 
 void TestUrunPencereleri::muadilEditoru()

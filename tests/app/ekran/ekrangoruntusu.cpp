@@ -1,8 +1,10 @@
 #include "app/core/context.h"
+#include "app/core/settings.h"
 #include "app/core/user.h"
 #include "app/shell/listemain.h"
 #include "app/shell/moduller.h"
 #include "catalogue/baserehberform.h"
+#include "catalogue/muadil.h"
 #include "companydb/demologins.h"
 #include "db/clock.h"
 #include "erp/birlestirme.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -48,6 +51,7 @@ private Q_SLOTS:
     void bayiAramasiEkranaSigar();
     void plasiyerMarkaAnalizi();
     void siparisBirlestirme();
+    void muadilPenceresi();
 
 private:
     void programiAc(SirketVeritabani::Kurulum kurulum, const QString &kullanici);
@@ -277,6 +281,52 @@ void TestEkranGoruntusu::siparisBirlestirme()
     QCOMPARE(surucu.opened(), QStringList{QStringLiteral("TfrmSiparisBirlestirme")});
     QVERIFY(satir > 0);
     QVERIFY2(kesik.isEmpty(), qPrintable(kesik.join(QStringLiteral("; "))));
+}
+
+void TestEkranGoruntusu::muadilPenceresi()
+{
+    // A dealer's equivalents of a searched product, a quantity being typed on one of them.
+    QScreen *ekran = QGuiApplication::primaryScreen();
+    programiAc(SirketVeritabani::Kurulum::Bayi, QString::fromLatin1(companydb::demo::Bayi));
+    if (QTest::currentTestFailed())
+        return;
+    MessageRecorder mesajlar;
+    mesajlar.allowUnusedAnswers();
+    findChildOrFail<QToolButton>(m_frame.get(), QStringLiteral("btnArama"))->click();
+    findChildOrFail<QComboBox>(m_frame.get(), QStringLiteral("cmbMarka"))->setCurrentText(QStringLiteral("ZİRVE"));
+    findChildOrFail<QPushButton>(m_frame.get(), QStringLiteral("btnBul"))->click();
+    auto *grid = findChildOrFail<Grid>(m_frame.get(), QStringLiteral("grdArama"));
+    QTRY_VERIFY(grid->rowCount() > 0);
+    int kayit = -1;
+    for (int r = 0; r < grid->rowCount() && kayit < 0; ++r) {
+        if (grid->rowSet().integer(r, QStringLiteral("muadil")) > 0)
+            kayit = r;
+    }
+    QVERIFY(kayit >= 0);
+    grid->setCurrentRecord(kayit);
+    m_sirket->context().properties().MuadilUygulama = true; // the window, not the group in the grid
+    int satir = 0;
+    ModalDriver surucu;
+    surucu.once(QStringLiteral("TfrmMuadilSiparis"), [&](QDialog &w) -> int {
+        auto &p = static_cast<TfrmMuadilSiparis &>(w);
+        p.show();
+        if (QTest::qWaitForWindowExposed(&p) && QTest::qWaitFor([&p] { return p.satirSayisi() > 0; })) {
+            satir = p.satirSayisi();
+            const QModelIndex miktar = p.grdMuadilView->model()->index(0, TfrmMuadilSiparis::Miktar);
+            p.grdMuadilView->setCurrentIndex(miktar);
+            if (auto *kutu = qobject_cast<QSpinBox *>(p.grdMuadilView->indexWidget(miktar)))
+                kutu->setValue(4);
+            QTest::qWait(100);
+            p.grab().save(QDir(QStringLiteral(VELMORA_EKRAN_KLASORU))
+                              .filePath(QStringLiteral("muadil-%1x%2.png")
+                                            .arg(ekran->geometry().width())
+                                            .arg(ekran->geometry().height())));
+        }
+        return int(QDialog::Rejected);
+    });
+    m_frame->findChild<QAction *>(QStringLiteral("mmMuadilleriniGoster"))->trigger();
+    QCOMPARE(surucu.opened(), QStringList{QStringLiteral("TfrmMuadilSiparis")});
+    QVERIFY(satir > 0);
 }
 
 QTEST_MAIN(TestEkranGoruntusu)
