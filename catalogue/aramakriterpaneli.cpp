@@ -137,6 +137,11 @@ TAramaKriterPaneli::TAramaKriterPaneli(QWidget *parent) : QFrame(parent)
     m_btnDurdur = dugme("btnDurdur", QStringLiteral("Durdur"), this);
     m_btnDurdur->setToolTip(QStringLiteral("Aramayı durdur (Esc)"));
     m_btnDurdur->hide();
+    // Its room stays when it hides: showing it for a search does not lay the page out again (and
+    // repaint the whole result grid) at the start of every search.
+    QSizePolicy yer = m_btnDurdur->sizePolicy();
+    yer.setRetainSizeWhenHidden(true);
+    m_btnDurdur->setSizePolicy(yer);
     sinir::baglan(m_btnDurdur, &QPushButton::clicked, this, [this] { Q_EMIT durdurIstendi(); });
     m_lblAramaDurumu = etiket("lblAramaDurumu", QString(), this);
 
@@ -169,8 +174,8 @@ TAramaKriterPaneli::TAramaKriterPaneli(QWidget *parent) : QFrame(parent)
     dugmeler->addWidget(m_btnOnceki);
     dugmeler->addWidget(m_btnBul);
     dugmeler->addWidget(m_btnTemizle);
-    dugmeler->addWidget(m_btnDurdur);
     dugmeler->addWidget(m_btnGorunum);
+    dugmeler->addWidget(m_btnDurdur); // last: the room it keeps is at the row's end
     dugmeler->addWidget(m_lblAramaDurumu);
     izgara->addLayout(dugmeler, 1, 8, 1, 4);
     // Room to spare goes to the quick-search field (up to its width) and the category lists first.

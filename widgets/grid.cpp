@@ -111,15 +111,16 @@ public:
 private:
     // A text cell drawn as the style draws it (its panel, the text in its margins and alignment,
     // the focus frame), with the text's glyphs placed straight from the font's advances instead of
-    // a text layout per cell: most of what painting a screen of rows costs. Only a one-line text
-    // that fits its cell and has only characters of the width table; anything else (eliding,
-    // wrapping, other scripts, icons and check boxes, a style sheet) is left to the style.
+    // a text layout per cell: most of what painting a screen of rows costs. Only a text that fits
+    // its cell on one line and has only characters of the width table; anything else (eliding, a
+    // text wrapped over lines, other scripts, icons and check boxes, a style sheet with item rules)
+    // is left to the style.
     bool paintPlainText(QPainter *painter, const QStyleOptionViewItem &given, const QModelIndex &index) const
     {
         QStyleOptionViewItem opt = given;
         initStyleOption(&opt, index);
-        constexpr auto others = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
-                                QStyleOptionViewItem::WrapText;
+        // A wrapping cell whose text fits on one line is laid out as one line: it is drawn here too.
+        constexpr auto others = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
         if ((opt.features & others) || opt.direction != Qt::LeftToRight || (opt.state & QStyle::State_Editing))
             return false;
         const QWidget *widget = opt.widget;

@@ -1212,6 +1212,10 @@ void TestGrid::plainTextCellsLookAsTheStyleDrawsThem_data()
         << s("QFrame#tbrMain { background: red; } QLineEdit:focus { background-color: yellow; }");
     QTest::newRow("window sheet drawing the items")
         << s("1.234,56 TL") << right << false << s("QTableView::item { padding-right: 9px; color: black; }");
+    // Rows that follow their content wrap their texts; one that fits stays one line.
+    QTest::newRow("wrapping grid, text on one line") << s("FREN BALATASI") << left << false << s("wrap");
+    QTest::newRow("wrapping grid, text over lines")
+        << s("ÖN FREN BALATASI TAKIMI SERAMİK KARIŞIMLI DİSK ÇAPI 280 MM SENSÖRLÜ") << left << false << s("wrap");
 }
 
 void TestGrid::plainTextCellsLookAsTheStyleDrawsThem()
@@ -1225,7 +1229,9 @@ void TestGrid::plainTextCellsLookAsTheStyleDrawsThem()
     rows.appendCell(s("ilk satır"));
     rows.appendCell(text);
     QWidget window;
-    window.setStyleSheet(windowSheet);
+    const bool wrap = windowSheet == s("wrap");
+    if (!wrap)
+        window.setStyleSheet(windowSheet);
     auto *layout = new QVBoxLayout(&window);
     auto *gridInWindow = new Grid(&window);
     layout->addWidget(gridInWindow);
@@ -1238,6 +1244,7 @@ void TestGrid::plainTextCellsLookAsTheStyleDrawsThem()
         column = column.style(s("Kalin"));
     }
     grid.setColumns({column});
+    grid.setRowsFollowContent(wrap);
     window.resize(320, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -1265,6 +1272,8 @@ void TestGrid::plainTextCellsLookAsTheStyleDrawsThem()
     option.font = font.isValid() ? font.value<QFont>() : view->font();
     option.fontMetrics = QFontMetrics(option.font);
     option.textElideMode = view->textElideMode();
+    if (view->wordWrap())
+        option.features |= QStyleOptionViewItem::WrapText;
     option.state = QStyle::State_Enabled | QStyle::State_Active;
     {
         QPainter painter(&expected);
