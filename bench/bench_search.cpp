@@ -88,8 +88,16 @@ template <class A, class B> std::pair<Olcum, Olcum> olcIkisi(int tekrar, A &&a, 
         cpu.push_back(cpuMs() - c);
         duvar.push_back(double(t.nsecsElapsed()) / 1e6);
     };
+    // Each search starts from a window at rest, as the dealer's does: what the search before left
+    // to paint is painted first, not inside the next search's wait.
+    const auto dinlen = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
     for (int i = 0; i < tekrar; ++i) {
+        dinlen();
         bir(a, duvarA, cpuA, satirA);
+        dinlen();
         bir(b, duvarB, cpuB, satirB);
     }
     return {{median(duvarA), median(cpuA), satirA}, {median(duvarB), median(cpuB), satirB}};
@@ -247,6 +255,8 @@ int main(int argc, char **argv)
                 // Not part of the budget: the first screen of the filled grid, painted.
                 std::vector<double> boya;
                 for (int i = 0; i < std::min(tekrar, 5); ++i) {
+                    QCoreApplication::sendPostedEvents();
+                    QCoreApplication::processEvents();
                     sayfa.actBulExecute();
                     QElapsedTimer t;
                     t.start();

@@ -585,14 +585,15 @@ void Grid::fitRowsToContent()
             const GridColumn &c = m_model->column(column);
             if (m_table->isColumnHidden(column) || c.kind != GridColumn::Kind::Text || !c.displayFormat.isEmpty())
                 continue;
-            const QModelIndex index = m_model->index(row, column);
-            const QString text = index.data(Qt::DisplayRole).toString();
+            const QString text = m_model->displayText(m_model->recordOfRow(row), column);
             if (text.isEmpty())
                 continue;
-            const QVariant fontValue = index.data(Qt::FontRole);
-            const QFont font = fontValue.isValid() ? fontValue.value<QFont>() : m_table->font();
+            const GridStyle look = m_model->cellStyle(row, column);
+            const QFont font = look.font ? *look.font : m_table->font();
             const int width = m_table->columnWidth(column) - margins;
-            if (width <= 0 || QFontMetrics(font).horizontalAdvance(text) <= width)
+            // The summed advances are never narrower than the text: within the cell, it fits.
+            if (width <= 0 || m_widths->of(font).width(text) <= width ||
+                QFontMetrics(font).horizontalAdvance(text) <= width)
                 continue;
             needed = qMax(needed, wrappedHeight(text, font, width) + base - QFontMetrics(font).height());
         }
