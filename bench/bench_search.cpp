@@ -11,7 +11,11 @@
 // The catalogues are made once with the generator (velmora-katalog) and kept under the build
 // folder (bench-katalog/); later runs reuse them.
 //
-//   bench_search [--smoke] [--runs N] [--sizes 10000,100000,1000000]
+//   bench_search [--smoke] [--runs N] [--sizes 10000,100000,1000000] [--mix [FILE]]
+//   --mix: at the largest size, also every search of the mix file (bench/arama_karisimi.txt by
+//          default) through the page in a 1280x720 window, from "Bul" to the first screen of rows
+//          painted; the median and the 95th percentile of each (goal: under 30 ms at the 95th
+//          percentile for every single criterion and every pair).
 //   --smoke: the 10,000-product catalogue only, a few runs, no budget verdict (a quick check that
 //            the whole path works; registered as a test).
 
@@ -21,9 +25,11 @@
 #include "app/core/settings.h"
 #include "app/core/settingsrow.h"
 #include "app/core/user.h"
+#include "bench/karisim.h"
 #include "bench/katalog.h"
 #include "bench/olcum.h"
 #include "catalogue/aramaisi.h"
+#include "catalogue/aramakriterpaneli.h"
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/aramasorgulari.h"
 #include "companydb/demologins.h"
@@ -35,6 +41,8 @@
 #include "widgets/messages.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,6 +52,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -166,6 +175,158 @@ db::Params parametreler(const Arama &a)
             mantik("YENI", false),    mantik("ISPLASIYER", false)};
 }
 
+// Nearest rank: the smallest value at or above the given share of the values.
+double yuzdelik(std::vector<double> v, double pay)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t sira = size_t(std::ceil(pay * double(v.size())));
+    return v[std::min(v.size() - 1, sira == 0 ? 0 : sira - 1)];
+}
+
+// Every search of the mix through the page: its criteria put into the controls (and checked
+// against what the file gives), then "Bul" to the first screen of rows painted, from a window at
+// rest each time. Searches the page's dealer can not make as the file gives them (another
+// customer, the representative mark) are named and left out.
+bool karisimSayfada(TAramaSayfasi &sayfa, db::Connection &dbSirket, const QString &dosya, int tekrar, bool duman)
+{
+    QString hata;
+    const QList<bench::karisim::Arama> liste = bench::karisim::karisimOku(dosya, hata);
+    if (!hata.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(hata));
+        return false;
+    }
+    const QSize onceki = sayfa.size();
+    sayfa.resize(1280, 720);
+    QCoreApplication::processEvents();
+    auto *panel = sayfa.findChild<TAramaKriterPaneli *>();
+    const auto kutu = [&sayfa](const char *ad) { return sayfa.findChild<QComboBox *>(QString::fromLatin1(ad)); };
+    const auto dinlen = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    std::printf("\n  the mix through the page (1280x720), \"Bul\" to the first screen painted, %d runs each\n",
+                tekrar);
+    std::printf("  %-34s %5s  %9s %9s   %s\n", "search", "rows", "wall med", "wall p95",
+                "(the bare call on the page's connection: med, p95)");
+    bool tamam = true;
+    double enKotu = 0;
+    QString enKotuAd;
+    std::vector<double> hepsi;
+    for (const bench::karisim::Arama &a : liste) {
+        const auto d = [&a](const char *k) { return a.degerler.value(QString::fromLatin1(k)); };
+        if (d("CARIKOD") != QLatin1String("B0001") || d("ISPLASIYER") == QLatin1String("E")) {
+            std::printf("  %-34s (left out: made by a representative or for another customer)\n", qPrintable(a.ad));
+            continue;
+        }
+        panel->temizle();
+        dinlen();
+        panel->edtHizliArama()->setText(d("METIN"));
+        panel->cmbMarka()->setCurrentText(d("MARKA"));
+        const auto veriyle = [&](const char *ad, QString deger) {
+            if (deger.isEmpty())
+                return;
+            QComboBox *c = kutu(ad);
+            c->setCurrentIndex(c->findData(deger));
+            dinlen(); // a category fills the next list
+        };
+        QString ana = d("ANAGRUP");
+        if (ana.endsWith(QLatin1Char('%')))
+            ana.chop(1);
+        veriyle("cmbAna", ana);
+        veriyle("cmbAlt1", d("ALTGRUP1"));
+        veriyle("cmbAlt2", d("ALTGRUP2"));
+        if (!d("ARACMARKA").isEmpty()) {
+            kutu("cmbAracMarka")->setCurrentIndex(kutu("cmbAracMarka")->findText(d("ARACMARKA")));
+            dinlen(); // the make fills the models
+            kutu("cmbModel")->setCurrentIndex(kutu("cmbModel")->findText(d("ARACMODEL")));
+        }
+        panel->setMuadil(d("MUADIL"));
+        panel->setTamamlayici(d("TAMAMLAYICI"));
+        if (a.degerler.contains(QStringLiteral("STOKDURUM"))) {
+            const int durum = kutu("cmbDurum")->findData(d("STOKDURUM"));
+            if (durum < 0) {
+                std::printf("  %-34s (left out: the state list has no such state)\n", qPrintable(a.ad));
+                continue;
+            }
+            kutu("cmbDurum")->setCurrentIndex(durum);
+        }
+        sayfa.findChild<QCheckBox *>(QStringLiteral("chkKmp"))->setChecked(d("KMP") == QLatin1String("E"));
+        sayfa.findChild<QCheckBox *>(QStringLiteral("chkYeni"))->setChecked(d("YENI") == QLatin1String("E"));
+        const bool katalog = a.yordam == QLatin1String("ap_ListeNew");
+        if ((sayfa.aramaYordami() == QLatin1String("ap_ListeNew")) != katalog)
+            sayfa.findChild<QPushButton *>(QStringLiteral("btnGorunum"))->click();
+        dinlen();
+
+        // The controls must make the file's parameters, or the figure is of another search.
+        const AramaKriterleri k = panel->kriterler();
+        const QStringList farklar = [&] {
+            QStringList f;
+            const auto bak = [&](const char *ad, const QString &sayfada) {
+                if (sayfada != d(ad))
+                    f << QStringLiteral("%1 \"%2\" (file \"%3\")").arg(QLatin1String(ad), sayfada, d(ad));
+            };
+            bak("METIN", k.METIN);
+            bak("MARKA", k.MARKA);
+            bak("ANAGRUP", k.ANAGRUP);
+            bak("ALTGRUP1", k.ALTGRUP1);
+            bak("ALTGRUP2", k.ALTGRUP2);
+            bak("ARACMARKA", k.ARACMARKA);
+            bak("ARACMODEL", k.ARACMODEL);
+            bak("MUADIL", k.MUADIL);
+            bak("TAMAMLAYICI", k.TAMAMLAYICI);
+            bak("STOKDURUM", k.STOKDURUM);
+            if (k.KMP != (d("KMP") == QLatin1String("E")) || k.YENI != (d("YENI") == QLatin1String("E")))
+                f << QStringLiteral("KMP/YENI");
+            return f;
+        }();
+        if (!farklar.isEmpty()) {
+            std::printf("  %-34s !! the controls give %s\n", qPrintable(a.ad), qPrintable(farklar.join(QStringLiteral(", "))));
+            tamam = false;
+            continue;
+        }
+        std::vector<double> sureler;
+        sayfa.actBulExecute(); // warm
+        for (int i = 0; i < tekrar; ++i) {
+            dinlen();
+            QElapsedTimer saat;
+            saat.start();
+            sayfa.actBulExecute();
+            sayfa.grdArama()->tableView()->viewport()->repaint();
+            sureler.push_back(double(saat.nsecsElapsed()) / 1e6);
+        }
+        hepsi.insert(hepsi.end(), sureler.begin(), sureler.end());
+        std::vector<double> ciplak;
+        const QString cumle = arama::SqlListe(a.yordam);
+        for (int i = 0; i < tekrar; ++i) {
+            QElapsedTimer saat;
+            saat.start();
+            dbSirket.execute(cumle, a.parametreler);
+            ciplak.push_back(double(saat.nsecsElapsed()) / 1e6);
+        }
+        const double p95 = yuzdelik(sureler, 0.95);
+        std::printf("  %-34s %5d  %9.2f %9.2f   (%.2f, %.2f)\n", qPrintable(a.ad), sayfa.grdArama()->rowCount(),
+                    yuzdelik(sureler, 0.5), p95, yuzdelik(ciplak, 0.5), yuzdelik(ciplak, 0.95));
+        if (p95 > enKotu) {
+            enKotu = p95;
+            enKotuAd = a.ad;
+        }
+        // The goal is for every single criterion and every pair (a name with two '+' is a triple).
+        if (a.ad.count(QLatin1Char('+')) < 2 && p95 >= 30.0)
+            tamam = false;
+    }
+    panel->temizle();
+    if (sayfa.aramaYordami() == QLatin1String("ap_ListeNew"))
+        sayfa.findChild<QPushButton *>(QStringLiteral("btnGorunum"))->click();
+    sayfa.resize(onceki);
+    std::printf("  every search of the mix: median %.2f ms, p95 %.2f ms; slowest at p95: %s (%.2f ms)\n",
+                yuzdelik(hepsi, 0.5), yuzdelik(hepsi, 0.95), qPrintable(enKotuAd), enKotu);
+    std::printf("  goal (single criteria and pairs under 30 ms at p95, first screen painted) %s\n",
+                tamam ? "met" : "NOT met");
+    return duman || tamam;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -177,6 +338,13 @@ int main(int argc, char **argv)
     const bool duman = args.removeAll(QStringLiteral("--smoke")) > 0;
     int tekrar = duman ? 3 : 15;
     QList<int> boyutlar = duman ? QList<int>{10000} : QList<int>{10000, 100000, 1000000};
+    QString karisim;
+    if (const qsizetype yer = args.indexOf(QStringLiteral("--mix")); yer >= 0) {
+        karisim = QStringLiteral(VELMORA_ARAMA_KARISIMI);
+        if (yer + 1 < args.size() && !args.at(yer + 1).startsWith(QLatin1String("--")))
+            karisim = args.takeAt(yer + 1);
+        args.removeAt(yer);
+    }
     for (int i = 0; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--runs"))
             tekrar = std::max(1, args.at(i + 1).toInt());
@@ -205,6 +373,7 @@ int main(int argc, char **argv)
         secenek.sqlitePath = yol;
         auto baglanti = db::Connection::create(secenek);
         baglanti->open();
+        bench::saatiKur(*baglanti); // the catalogue's campaigns run as generated
         const QList<Arama> liste = aramalar(*baglanti, urun);
 
         // (b) the page of a logged-in dealer, in a window of its own size
@@ -282,6 +451,9 @@ int main(int argc, char **argv)
             }
             hizli->clear();
             marka->setCurrentText(QString());
+
+            if (!karisim.isEmpty() && urun == boyutlar.last() && !karisimSayfada(sayfa, dbSirket, karisim, tekrar, duman))
+                butce = butceCpu = false;
 
             // A result above the usual row cap (the cap raised to 100,000 for this part, then put
             // back): the bare call against the page, which shows the first rows while the rest is

@@ -229,7 +229,11 @@ void TAramaHizmeti::logKaydet(const QString &kisit, int sonucSayisi, int aktifSu
         {QStringLiteral("KISIT1"), db::Type::Text, db::Direction::Input, kisit},
         {QStringLiteral("SONUC"), db::Type::Integer, db::Direction::Input, sonucSayisi},
         {QStringLiteral("AKTIFSURE"), db::Type::Real, db::Direction::Input, double(aktifSureDakika)}};
-    dbSirket().execute(arama::SqlAramaLog, params);
+    // Through the searches' own connection once there is one (aramaisi.h: yazVeBekle).
+    if (m_isci)
+        m_isci->yazVeBekle(arama::SqlAramaLog, params);
+    else
+        dbSirket().execute(arama::SqlAramaLog, params);
 }
 
 QString TAramaHizmeti::urunNotu(const QString &stokKodu)

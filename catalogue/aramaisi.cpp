@@ -21,6 +21,25 @@ void TAramaIscisi::durdur(quint64 sonIptal)
     m_baglanti->interrupt();
 }
 
+void TAramaIscisi::yazVeBekle(const QString &cumle, const db::Params &params)
+{
+    std::exception_ptr hata;
+    QMetaObject::invokeMethod(
+        this,
+        [this, &cumle, &params, &hata] {
+            try {
+                if (!m_baglanti->isOpen())
+                    m_baglanti->open();
+                m_baglanti->execute(cumle, params);
+            } catch (...) {
+                hata = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (hata)
+        std::rethrow_exception(hata);
+}
+
 void TAramaIscisi::ara(quint64 no, const QString &cumle, const db::Params &params)
 {
     if (no <= m_iptal.load())

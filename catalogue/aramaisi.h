@@ -31,6 +31,12 @@ public:
     // search numbered up to `sonIptal` that has not started yet is skipped.
     void durdur(quint64 sonIptal);
 
+    // The window's thread: runs a statement on the worker's connection and waits for it (after
+    // the searches queued before it); its error is thrown here. The search log is written so: a
+    // write on another connection of the file would make this connection drop its map of the
+    // whole file and fault it in again on the next search.
+    void yazVeBekle(const QString &cumle, const db::Params &params);
+
 public Q_SLOTS:
     // The worker's thread: runs the statement; answers with bitti or basarisiz, and before that
     // with ilkSatirlar when the answer reaches IlkSatirSayisi rows.
