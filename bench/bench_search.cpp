@@ -105,6 +105,9 @@ template <class A, class B> std::pair<Olcum, Olcum> olcIkisi(int tekrar, A &&a, 
     };
     for (int i = 0; i < tekrar; ++i) {
         dinlen();
+        // The page's log row, written through the search's connection, makes the bare call's
+        // connection map the file anew once: that once is not the call's.
+        a();
         bir(a, duvarA, cpuA, satirA);
         dinlen();
         bir(b, duvarB, cpuB, satirB);
@@ -299,6 +302,7 @@ bool karisimSayfada(TAramaSayfasi &sayfa, db::Connection &dbSirket, const QStrin
         hepsi.insert(hepsi.end(), sureler.begin(), sureler.end());
         std::vector<double> ciplak;
         const QString cumle = arama::SqlListe(a.yordam);
+        dbSirket.execute(cumle, a.parametreler); // the file mapped anew after the page's log rows
         for (int i = 0; i < tekrar; ++i) {
             QElapsedTimer saat;
             saat.start();
