@@ -34,8 +34,8 @@ const QString Plasiyer = QStringLiteral("R042");
 const QString Sorgu = QStringLiteral("ap_AramaSorgulama :PLAKODU,:BASTARIH,:BITTARIH");
 
 using bench::karar;
-using bench::oran;
 using bench::Olcum;
+using bench::oran;
 using bench::yaz;
 
 // The customers of the benchmark's representatives and their searches of 2024, written straight into

@@ -42,7 +42,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPushButton>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,6 +49,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -209,8 +209,7 @@ bool karisimSayfada(TAramaSayfasi &sayfa, db::Connection &dbSirket, const QStrin
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     };
-    std::printf("\n  the mix through the page (1280x720), \"Bul\" to the first screen painted, %d runs each\n",
-                tekrar);
+    std::printf("\n  the mix through the page (1280x720), \"Bul\" to the first screen painted, %d runs each\n", tekrar);
     std::printf("  %-34s %5s  %9s %9s   %s\n", "search", "rows", "wall med", "wall p95",
                 "(the bare call on the page's connection: med, p95)");
     bool tamam = true;
@@ -285,7 +284,8 @@ bool karisimSayfada(TAramaSayfasi &sayfa, db::Connection &dbSirket, const QStrin
             return f;
         }();
         if (!farklar.isEmpty()) {
-            std::printf("  %-34s !! the controls give %s\n", qPrintable(a.ad), qPrintable(farklar.join(QStringLiteral(", "))));
+            std::printf("  %-34s !! the controls give %s\n", qPrintable(a.ad),
+                        qPrintable(farklar.join(QStringLiteral(", "))));
             tamam = false;
             continue;
         }
@@ -456,7 +456,8 @@ int main(int argc, char **argv)
             hizli->clear();
             marka->setCurrentText(QString());
 
-            if (!karisim.isEmpty() && urun == boyutlar.last() && !karisimSayfada(sayfa, dbSirket, karisim, tekrar, duman))
+            if (!karisim.isEmpty() && urun == boyutlar.last() &&
+                !karisimSayfada(sayfa, dbSirket, karisim, tekrar, duman))
                 butce = butceCpu = false;
 
             // A result above the usual row cap (the cap raised to 100,000 for this part, then put

@@ -178,8 +178,8 @@ int main(int argc, char **argv)
     bench::yaz("(e) basket page reload, painted", e);
     bench::yaz("(f) add a line + reload, painted", f);
     const bool yenile = bench::karar("b/a", b, a, 1.2);
-    const bool ekle = bench::kararFark("(c-d)/a", {c.duvarMedyan() - d.duvarMedyan(), c.cpuMedyan() - d.cpuMedyan()},
-                                       a, 1.5);
+    const bool ekle =
+        bench::kararFark("(c-d)/a", {c.duvarMedyan() - d.duvarMedyan(), c.cpuMedyan() - d.cpuMedyan()}, a, 1.5);
     bench::oran("e/a", e, a);
     bench::oran("f/a", f, a);
     return yenile && ekle ? 0 : 1;

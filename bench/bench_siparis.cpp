@@ -46,8 +46,8 @@ constexpr int BekleyenSayisi = 2000;
 const QString Cari = QStringLiteral("B0016");
 
 using bench::karar;
-using bench::oran;
 using bench::Olcum;
+using bench::oran;
 using bench::yaz;
 
 // The orders of the benchmark, written straight into the file in one transaction. (No SQL printf

@@ -31,7 +31,8 @@ void TAramaIscisi::yazVeBekle(const QString &cumle, const db::Params &params)
                 if (!m_baglanti->isOpen())
                     m_baglanti->open();
                 m_baglanti->execute(cumle, params);
-            } catch (...) {
+            } catch (const std::exception &) {
+                // Handed to the window's thread, which throws it where the log was asked.
                 hata = std::current_exception();
             }
         },

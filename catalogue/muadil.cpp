@@ -12,19 +12,19 @@
 #include "widgets/grid.h"
 #include "widgets/messages.h"
 
+#include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QAbstractTableModel>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -165,11 +165,21 @@ public:
         beginResetModel();
         m_satirlar = std::move(satirlar);
         static const std::initializer_list<std::pair<int, const char *>> alanlar = {
-            {S::Resim, "IMG"},           {S::StokKodu, "STOK_KODU"},       {S::StokAdi, "STOK_ADI"},
-            {S::Marka, "MARKA"},         {S::UreticiKodu, "URETICI_KODU"}, {S::MinSiparis, "br1_payda"},
-            {S::KoliAdet, "br2_payda"},  {S::StokDurum, "STOK_DURUM"},     {S::Durum1, "STOK_DURUM1"},
-            {S::Durum2, "STOK_DURUM2"},  {S::Bakiye, "STOK_BAKIYE"},       {S::Bakiye1, "STOK_BAKIYE1"},
-            {S::Bakiye2, "STOK_BAKIYE2"}, {S::NetMaliyet, "NETMALIYET"},   {S::KDVNetMaliyet, "KDVNETMALIYET"}};
+            {S::Resim, "IMG"},
+            {S::StokKodu, "STOK_KODU"},
+            {S::StokAdi, "STOK_ADI"},
+            {S::Marka, "MARKA"},
+            {S::UreticiKodu, "URETICI_KODU"},
+            {S::MinSiparis, "br1_payda"},
+            {S::KoliAdet, "br2_payda"},
+            {S::StokDurum, "STOK_DURUM"},
+            {S::Durum1, "STOK_DURUM1"},
+            {S::Durum2, "STOK_DURUM2"},
+            {S::Bakiye, "STOK_BAKIYE"},
+            {S::Bakiye1, "STOK_BAKIYE1"},
+            {S::Bakiye2, "STOK_BAKIYE2"},
+            {S::NetMaliyet, "NETMALIYET"},
+            {S::KDVNetMaliyet, "KDVNETMALIYET"}};
         m_alanlar.fill(-1);
         for (const auto &[sutun, alan] : alanlar)
             m_alanlar[sutun] = m_satirlar.column(QLatin1String(alan));
@@ -251,7 +261,8 @@ public:
         const int sutun = index.column();
         switch (rol) {
         case Qt::DisplayRole:
-            return sutun == S::Resim || durumSutunu(sutun) || sutun == S::Ekle ? QVariant() : QVariant(metin(satir, sutun));
+            return sutun == S::Resim || durumSutunu(sutun) || sutun == S::Ekle ? QVariant()
+                                                                               : QVariant(metin(satir, sutun));
         case Qt::EditRole:
             return sutun == S::Miktar ? QVariant(int(miktar(satir))) : QVariant(metin(satir, sutun));
         case Qt::UserRole:

@@ -144,7 +144,7 @@ private:
                 group = QPalette::Inactive;
             painter->save();
             painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                                         : QPalette::Text));
+                                                                                          : QPalette::Text));
             const QFontMetricsF &metrics = widths.metrics();
             const qreal height = qCeil(metrics.ascent() + metrics.descent());
             const Qt::Alignment align = QStyle::visualAlignment(opt.direction, opt.displayAlignment);

@@ -1168,8 +1168,7 @@ void TestGrid::reloadStartsWhereTheCallerFoundItsPlace()
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     for (int row = view->rowAt(0); row >= 0 && row <= view->rowAt(view->viewport()->height() - 1); ++row) {
         const QString text = grid.model()->index(row, column).data().toString();
-        QVERIFY2(view->fontMetrics().horizontalAdvance(text) + margins <= view->columnWidth(column),
-                 qPrintable(text));
+        QVERIFY2(view->fontMetrics().horizontalAdvance(text) + margins <= view->columnWidth(column), qPrintable(text));
     }
 }
 
