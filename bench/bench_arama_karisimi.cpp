@@ -33,7 +33,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
 #include <vector>
@@ -44,6 +43,7 @@
 
 namespace {
 
+using bench::yuzdelik;
 using bench::karisim::Arama;
 using bench::karisim::karisimOku;
 using bench::karisim::Parametreler;
@@ -56,16 +56,6 @@ QString cumle(const QString &yordam)
     for (const QString &ad : Parametreler)
         adlar << QLatin1Char(':') + ad;
     return QStringLiteral("EXEC ") + yordam + QLatin1Char(' ') + adlar.join(QLatin1Char(','));
-}
-
-// Nearest rank: the smallest value at or above the given share of the values.
-double yuzdelik(std::vector<double> v, double pay)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t sira = size_t(std::ceil(pay * double(v.size())));
-    return v[std::min(v.size(), std::max<size_t>(sira, 1)) - 1];
 }
 
 // Rows, column names and every value of an answer: two builds that print the same digest gave the

@@ -52,7 +52,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -178,20 +177,12 @@ db::Params parametreler(const Arama &a)
             mantik("YENI", false),    mantik("ISPLASIYER", false)};
 }
 
-// Nearest rank: the smallest value at or above the given share of the values.
-double yuzdelik(std::vector<double> v, double pay)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t sira = size_t(std::ceil(pay * double(v.size())));
-    return v[std::min(v.size() - 1, sira == 0 ? 0 : sira - 1)];
-}
-
 // Every search of the mix through the page: its criteria put into the controls (and checked
 // against what the file gives), then "Bul" to the first screen of rows painted, from a window at
 // rest each time. Searches the page's dealer can not make as the file gives them (another
 // customer, the representative mark) are named and left out.
+using bench::yuzdelik;
+
 bool karisimSayfada(TAramaSayfasi &sayfa, db::Connection &dbSirket, const QString &dosya, int tekrar, bool duman)
 {
     QString hata;

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -40,6 +41,16 @@ inline qint64 dataBytes(const db::RowSet &rows)
         }
     }
     return total;
+}
+
+// Nearest rank: the smallest value at or above the given share of the values.
+inline double yuzdelik(std::vector<double> v, double pay)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t sira = size_t(std::ceil(pay * double(v.size())));
+    return v[std::min(v.size(), std::max<size_t>(sira, 1)) - 1];
 }
 
 inline double median(std::vector<double> v)

@@ -46,7 +46,8 @@ namespace {
 class GridDelegate : public QStyledItemDelegate
 {
 public:
-    GridDelegate(RowSetModel *model, QObject *parent) : QStyledItemDelegate(parent), m_model(model), m_pictures(100)
+    GridDelegate(RowSetModel *model, TextWidthCache *widths, QObject *parent)
+        : QStyledItemDelegate(parent), m_model(model), m_pictures(100), m_widths(widths)
     {
         sinir::baglan(model, &QAbstractItemModel::modelReset, this, [this] { m_pictures.clear(); });
     }
@@ -133,7 +134,7 @@ private:
         const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
         QGlyphRun run;
         qreal width = 0;
-        TextWidths &widths = m_widths.of(opt.font);
+        TextWidths &widths = m_widths->of(opt.font);
         if (!opt.text.isEmpty() && (!widths.glyphs(opt.text, run, width) || width > textRect.width()))
             return false;
 
@@ -216,7 +217,7 @@ private:
 
     RowSetModel *m_model;
     mutable QCache<int, QPixmap> m_pictures;
-    mutable TextWidthCache m_widths;
+    TextWidthCache *m_widths;     // the grid's, shared with its measuring of columns and rows
     mutable int m_plainText = -1; // whether text cells may be drawn without the style (-1: not known yet)
 };
 
@@ -312,7 +313,7 @@ Grid::Grid(QWidget *parent)
     m_stack = new QStackedWidget(this);
     m_table = new GridTableView(m_stack);
     m_table->setModel(m_model);
-    m_table->setItemDelegate(new GridDelegate(m_model, m_table));
+    m_table->setItemDelegate(new GridDelegate(m_model, m_widths.get(), m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

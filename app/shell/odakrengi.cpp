@@ -30,12 +30,9 @@ void OdakRengi::setRenk(const QColor &renk)
 
 bool OdakRengi::duzenleyiciMi(const QWidget *widget)
 {
-    // A line edit inside a spin box or an editable combo box is coloured through its owner.
-    if (qobject_cast<const QLineEdit *>(widget))
-        return !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()) &&
-               !qobject_cast<const QComboBox *>(widget->parentWidget());
-    return qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget) ||
-           qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget);
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget) ||
+           qobject_cast<const QComboBox *>(widget) || qobject_cast<const QPlainTextEdit *>(widget) ||
+           qobject_cast<const QTextEdit *>(widget);
 }
 
 void OdakRengi::birak()
